@@ -1,0 +1,51 @@
+// Replaying a large session: recording and statistics must not slow down as
+// the session grows.
+#include <session.h>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+namespace {
+
+void fill(tovo::Session &session, int count)
+{
+    std::mt19937 rng(1);
+    std::uniform_int_distribution<int> kind(0, 19);
+    std::uniform_int_distribution<tovo::ResultValue> ms(5000, 60000);
+    for (int n = 1; n <= count; ++n) {
+        const int k = kind(rng);
+        session.storeAttempt(n, k == 0 ? tovo::DnfValue : k == 1 ? tovo::PopValue : ms(rng),
+                             QStringLiteral("R U' F2 L D' B U2 R' F L2 D B' U R2 F' L D2 B2 U' R F2 L' D B U2"));
+    }
+    session.setAttemptCount(count);
+}
+
+void BM_ReplayResults(benchmark::State &state)
+{
+    tovo::Options options;
+    options.round = 12;
+    tovo::Session session(options, QLocale::c());
+    fill(session, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        session.ReplayResults();
+        benchmark::DoNotOptimize(session.round(0).average);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ReplayResults)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_AddAttempt(benchmark::State &state)
+{
+    tovo::Options options;
+    tovo::Session session(options, QLocale::c());
+    fill(session, 100000);
+    session.ReplayResults();
+    for (auto _ : state)
+        session.AddAttempt(12345, QStringLiteral("R U "));
+}
+BENCHMARK(BM_AddAttempt)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

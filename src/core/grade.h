@@ -1,0 +1,16 @@
+#pragma once
+
+#include "resultvalue.h"
+
+#include <QString>
+
+namespace tovo {
+
+struct Options;
+
+// An encouraging comment for a time. Only the first cube kind solved with
+// the eyes open is graded; everything else gets the fixed comment.
+QString GradeComment(ResultValue time, int cubeIndex, bool blind);
+QString GradeComment(ResultValue time, const Options &options);
+
+}  // namespace tovo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace tovo {
+
+// Move names; the second six are the first six with the prefix M.
+inline constexpr std::array<const char16_t *, 12> MoveNames{
+    u"R", u"F", u"U", u"L", u"B", u"D", u"MR", u"MF", u"MU", u"ML", u"MB", u"MD"};
+
+// Shown instead of a scramble for a kind without scrambles.
+inline constexpr char16_t UnsupportedKindText[] = u"不支持的魔方类型......";
+
+// Number of leading move names a cube kind draws from; 0 when the kind has
+// no scrambles. The kind text is compared whole and case-sensitively.
+int FaceCount(const QString &kind);
+
+// Makes scrambles without wasted moves: no move name occurs twice within
+// any three consecutive moves. The generator is reseeded from the seed source
+// on every call; by default that is a high-resolution clock, tests pass
+// their own.
+class ScrambleGenerator {
+public:
+    using SeedSource = std::function<std::uint64_t()>;
+
+    ScrambleGenerator();
+    explicit ScrambleGenerator(SeedSource seeds);
+
+    // The scramble text: each move name, its suffix ("", "'" or "2") and one
+    // space. For an unsupported kind the fixed text, without drawing.
+    QString NewScramble(const QString &kind, int length);
+
+private:
+    SeedSource m_seeds;
+};
+
+}  // namespace tovo

@@ -1,0 +1,315 @@
+#include "session.h"
+
+#include "statistics.h"
+
+namespace tovo {
+
+namespace {
+
+SessionObserver &nullObserver()
+{
+    static SessionObserver observer;
+    return observer;
+}
+
+const QString &emptyText()
+{
+    static const QString empty;
+    return empty;
+}
+
+quint32 roundedMs(double ms)
+{
+    return static_cast<quint32>(roundHalfEven(ms));
+}
+
+}  // namespace
+
+Session::Session(const Options &options, QLocale locale)
+    : m_options(options), m_locale(std::move(locale)), m_observer(&nullObserver()),
+      m_rounds(2)
+{
+}
+
+void Session::setObserver(SessionObserver *observer)
+{
+    m_observer = observer ? observer : &nullObserver();
+    m_grid.setObserver(m_observer);
+}
+
+void Session::setResetTimer(std::function<void()> resetTimer)
+{
+    m_resetTimer = std::move(resetTimer);
+}
+
+ResultValue Session::time(int n) const
+{
+    return n >= 1 && n < static_cast<int>(m_slots.size()) ? m_slots[static_cast<std::size_t>(n)].time : 0;
+}
+
+const QString &Session::scramble(int n) const
+{
+    return n >= 1 && n < static_cast<int>(m_slots.size())
+               ? m_slots[static_cast<std::size_t>(n)].scramble
+               : emptyText();
+}
+
+OleDate Session::startStamp(int n) const
+{
+    return n >= 1 && n < static_cast<int>(m_slots.size()) ? m_slots[static_cast<std::size_t>(n)].start : 0.0;
+}
+
+void Session::setStartStamp(int n, OleDate stamp)
+{
+    if (n >= 1)
+        slot(n).start = stamp;
+}
+
+void Session::storeAttempt(int n, ResultValue value, const QString &scrambleText)
+{
+    if (n < 1)
+        return;
+    Slot &s = slot(n);
+    s.time = value;
+    s.scramble = trimScramble(scrambleText);
+}
+
+void Session::setAttemptCount(int count)
+{
+    m_attemptCount = std::max(count, 0);
+    if (m_attemptCount > 0)
+        slot(m_attemptCount);
+}
+
+Session::Slot &Session::slot(int n)
+{
+    const auto index = static_cast<std::size_t>(n);
+    if (index >= m_slots.size())
+        m_slots.resize(std::max(index + 1, m_slots.size() * 2));
+    return m_slots[index];
+}
+
+const RoundFigures &Session::round(int r) const
+{
+    static const RoundFigures zero;
+    return r >= 0 && r < static_cast<int>(m_rounds.size()) ? m_rounds[static_cast<std::size_t>(r)] : zero;
+}
+
+RoundFigures &Session::roundAt(int r)
+{
+    const auto index = static_cast<std::size_t>(r);
+    if (index >= m_rounds.size())
+        m_rounds.resize(std::max(index + 1, m_rounds.size() * 2));
+    return m_rounds[index];
+}
+
+void Session::countAbandoned()
+{
+    ++roundAt(0).abandoned;
+    ++roundAt(m_currentRound).abandoned;
+}
+
+void Session::countVoided()
+{
+    ++roundAt(0).voided;
+    ++roundAt(m_currentRound).voided;
+}
+
+QString Session::formatResult(ResultValue value) const
+{
+    return FormatResult(value, 2, m_options.has(ResultItem::ShowMinute));
+}
+
+void Session::setModeLocked(bool locked)
+{
+    if (m_modeLocked == locked)
+        return;
+    m_modeLocked = locked;
+    m_observer->modeLockChanged(locked);
+}
+
+void Session::layOutGrid(int size)
+{
+    m_roundSize = size;
+    m_grid.ClearGrid(size);
+    m_grid.PrepareGrid(size, 0);
+}
+
+void Session::ensureRoundSize()
+{
+    // Results can arrive before the timer page has set a round size (an
+    // import on the first run); they take the size the options hold.
+    if (m_roundSize == 0)
+        layOutGrid(Options::RoundRange.clamp(m_options.round));
+}
+
+void Session::RecordAttempt(int n, ResultValue value)
+{
+    if (n < 1)
+        return;
+    ensureRoundSize();
+    slot(n).time = value;
+    setModeLocked(true);
+
+    // Grow the table before taking references into it.
+    RoundFigures &current = roundAt(m_currentRound);
+    RoundFigures &session = m_rounds.front();
+    if (value == DnfValue) {
+        ++session.dnfs;
+        ++current.dnfs;
+    } else if (value == PopValue) {
+        ++session.pops;
+        ++current.pops;
+    }
+
+    const int position = (n - 1) % m_roundSize;  // 0-based within the round
+    const bool valid = isValidTime(value);
+    if (valid) {
+        const double seconds = value / 1000.0;
+        const double x = static_cast<double>(m_sessionValid.size());
+        m_chartSum += seconds;
+        m_observer->chartPointAdded(x, seconds, m_chartSum / (x + 1.0));
+    }
+
+    // The lists hold exactly the valid times so far: the round list starts
+    // again with a round's first attempt, whatever its value.
+    const auto roundLength = static_cast<std::size_t>(position + 1) - current.dnfs - current.pops;
+    const auto sessionLength = static_cast<std::size_t>(n) - session.dnfs - session.pops;
+    m_roundValid.truncate(valid ? roundLength - 1 : roundLength);
+    m_sessionValid.truncate(valid ? sessionLength - 1 : sessionLength);
+    if (valid) {
+        m_roundValid.append(value);
+        m_sessionValid.append(value);
+    }
+
+    if (n % m_roundSize == 0)
+        m_grid.PrepareGrid(m_roundSize, 1);
+    m_grid.setCell(position + 1, (n - 1) / m_roundSize + 1, formatResult(value));
+}
+
+void Session::UpdateStatistics()
+{
+    if (m_attemptCount != 0 && !m_roundValid.empty()) {
+        const int r = m_currentRound;
+        RoundFigures &figures = roundAt(r);
+        figures.average = roundedMs(m_roundValid.mean());
+        figures.best = static_cast<quint32>(m_roundValid.min());
+        figures.worst = static_cast<quint32>(m_roundValid.max());
+        if (m_roundValid.size() > 1)
+            figures.stdDev = m_roundValid.sampleStdDev();
+
+        const int R = m_roundSize;
+        m_grid.setCell(R + 1, r, formatResult(figures.best));
+        m_grid.setCell(R + 2, r, formatResult(figures.worst));
+        m_grid.setCell(R + 3, r, formatResult(figures.average));
+        // A round whose average is 0 has no stability to show.
+        m_grid.setCell(R + 4, r,
+                       figures.average != 0
+                           ? StabilityText(figures.stdDev, figures.average, m_locale) + QLatin1Char('%')
+                           : QString());
+
+        RoundFigures &session = m_rounds.front();
+        session.average = roundedMs(m_sessionValid.mean());
+        session.best = static_cast<quint32>(m_sessionValid.min());
+        session.worst = static_cast<quint32>(m_sessionValid.max());
+        if (m_sessionValid.size() > 1)
+            m_sessionStdDev = m_sessionValid.sampleStdDev();
+    }
+    // A replay tells the view once, at its end.
+    if (!m_replaying)
+        m_observer->statusChanged();
+}
+
+StatusTexts Session::status() const
+{
+    const RoundFigures &session = round(0);
+    StatusTexts texts;
+    texts.fastest += formatResult(session.best);
+    texts.slowest += formatResult(session.worst);
+    texts.average += formatResult(session.average);
+    if (session.average != 0)
+        texts.stability += StabilityText(m_sessionStdDev, session.average, m_locale) + QLatin1Char('%');
+    return texts;
+}
+
+void Session::ClearResults()
+{
+    m_attemptCount = 0;
+    m_chartSum = 0.0;
+    m_observer->chartCleared();
+    // Counts beyond the current round are zero already, apart from
+    // given-up and voided counts left under old round numbers by a change
+    // of the round size; clearing them all leaves nothing stale.
+    m_rounds.assign(2, RoundFigures{});
+    m_sessionStdDev = 0.0;
+    m_roundValid.clear();
+    m_sessionValid.clear();
+    m_currentRound = 1;
+    if (m_resetTimer)
+        m_resetTimer();
+    m_grid.cutToFirstRound(m_roundSize);
+    UpdateStatistics();
+    setModeLocked(false);
+}
+
+void Session::ReplayResults()
+{
+    ensureRoundSize();
+    // Given-up and voided counts are not derived from the results and stay.
+    for (RoundFigures &figures : m_rounds) {
+        figures.pops = figures.dnfs = 0;
+        figures.average = figures.best = figures.worst = 0;
+        figures.stdDev = 0.0;
+    }
+    m_sessionStdDev = 0.0;
+    m_roundValid.clear();
+    m_sessionValid.clear();
+    m_chartSum = 0.0;
+    m_observer->chartCleared();
+    m_grid.cutToFirstRound(m_roundSize);
+
+    m_currentRound = 1;
+    m_replaying = true;
+    for (int n = 1; n <= m_attemptCount; ++n) {
+        RecordAttempt(n, time(n));
+        UpdateStatistics();
+        if (n % m_roundSize == 0)
+            ++m_currentRound;
+    }
+    m_replaying = false;
+    m_observer->statusChanged();
+}
+
+bool Session::ApplyRoundSize(int size)
+{
+    if (size == m_roundSize)
+        return false;
+    layOutGrid(size);
+    ReplayResults();
+    return true;
+}
+
+int Session::AddAttempt(ResultValue value, const QString &scrambleText)
+{
+    ensureRoundSize();
+    const int n = ++m_attemptCount;
+    RecordAttempt(n, value);
+    slot(n).scramble = trimScramble(scrambleText);
+    UpdateStatistics();
+    if (n % m_roundSize == 0)
+        ++m_currentRound;
+    return n;
+}
+
+QString Session::trimScramble(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin).unicode() <= 0x20)
+        ++begin;
+    while (end > begin && text.at(end - 1).unicode() <= 0x20)
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+}  // namespace tovo

@@ -1,0 +1,158 @@
+#pragma once
+
+#include "datetimetext.h"
+#include "options.h"
+#include "resultgrid.h"
+#include "resultvalue.h"
+#include "validtimes.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace tovo {
+
+// The figures and counters of one round; entry 0 of the session's table
+// holds the whole session.
+struct RoundFigures {
+    quint32 average = 0;
+    quint32 best = 0;
+    quint32 worst = 0;
+    quint32 abandoned = 0;
+    quint32 voided = 0;
+    quint32 pops = 0;
+    quint32 dnfs = 0;
+    double stdDev = 0.0;  // per round only; the session's is sessionStdDev()
+};
+
+// The session's texts in the status bar.
+struct StatusTexts {
+    QString fastest = QStringLiteral("最快");
+    QString slowest = QStringLiteral("最慢");
+    QString average = QStringLiteral("平均");
+    QString stability = QStringLiteral("稳定性");
+};
+
+// What a window shows of the session besides the grid: the chart, the
+// status panes and whether the mode may still change.
+class SessionObserver : public GridObserver {
+public:
+    // The point series was emptied; its average line has no value.
+    virtual void chartCleared() {}
+    // A point (x, seconds) was added; `average` is the new mean of all points.
+    virtual void chartPointAdded(double x, double seconds, double average)
+    {
+        (void)x;
+        (void)seconds;
+        (void)average;
+    }
+    virtual void statusChanged() {}
+    virtual void modeLockChanged(bool locked) { (void)locked; }
+};
+
+// The results of a solving session: every recorded attempt, the rounds they
+// fall into, the valid-time lists and the figures computed from them, and
+// the grid texts. Attempts are numbered from 1 and the session grows as far
+// as it needs; nothing is read or written past what is stored.
+class Session {
+public:
+    Session(const Options &options, QLocale locale);
+    Session(const Session &) = delete;
+    Session &operator=(const Session &) = delete;
+
+    void setObserver(SessionObserver *observer);
+    // Called where clearing the results returns the timer to rest.
+    void setResetTimer(std::function<void()> resetTimer);
+
+    const Options &options() const { return m_options; }
+    const QLocale &locale() const { return m_locale; }
+
+    int attemptCount() const { return m_attemptCount; }
+    int currentRound() const { return m_currentRound; }
+    int roundSize() const { return m_roundSize; }
+    bool isRecorded(int n) const { return n >= 1 && n <= m_attemptCount; }
+
+    // Stored slots, recorded or left over; 0 or empty past the storage.
+    ResultValue time(int n) const;
+    const QString &scramble(int n) const;
+    OleDate startStamp(int n) const;
+    void setStartStamp(int n, OleDate stamp);
+    // Stores a slot's result and scramble without recording it, as an import
+    // does before ReplayResults; the scramble is trimmed like a settled one.
+    void storeAttempt(int n, ResultValue value, const QString &scramble);
+    void setAttemptCount(int count);
+
+    const RoundFigures &round(int r) const;
+    double sessionStdDev() const { return m_sessionStdDev; }
+    const ValidTimes &roundValidTimes() const { return m_roundValid; }
+    const ValidTimes &sessionValidTimes() const { return m_sessionValid; }
+    const ResultGrid &grid() const { return m_grid; }
+    // The status texts, from the session's figures.
+    StatusTexts status() const;
+    bool modeLocked() const { return m_modeLocked; }
+
+    void countAbandoned();
+    void countVoided();
+
+    // Stores a result under attempt n, counts a DNF or POP, plots a time,
+    // keeps the valid-time lists, appends a round row after a round's last
+    // attempt and writes the attempt's cell.
+    void RecordAttempt(int n, ResultValue value);
+    // Recomputes the current round's and the session's figures, writes the
+    // round's summary cells and the status texts.
+    void UpdateStatistics();
+    // Empties the session; results stay as leftovers that the next attempts
+    // overwrite.
+    void ClearResults();
+    // Records every stored attempt again, as after an import or a change of
+    // the round size.
+    void ReplayResults();
+    // Takes a new round size: rebuilds the grid and replays. Does nothing
+    // when the size is unchanged; returns whether it changed.
+    bool ApplyRoundSize(int size);
+    // Records the next attempt with its scramble, updates the figures and
+    // moves to the next round after a round's last attempt. Returns its
+    // number.
+    int AddAttempt(ResultValue value, const QString &scramble);
+
+    // The scramble text as stored: no leading or trailing blanks or control
+    // characters.
+    static QString trimScramble(const QString &text);
+
+private:
+    struct Slot {
+        ResultValue time = 0;
+        QString scramble;
+        OleDate start = 0.0;
+    };
+
+    Slot &slot(int n);
+    RoundFigures &roundAt(int r);
+    void layOutGrid(int size);
+    void ensureRoundSize();
+    void setModeLocked(bool locked);
+    QString formatResult(ResultValue value) const;
+
+    const Options &m_options;
+    QLocale m_locale;
+    SessionObserver *m_observer;
+    std::function<void()> m_resetTimer;
+
+    std::vector<Slot> m_slots;
+    std::vector<RoundFigures> m_rounds;
+    ValidTimes m_roundValid;
+    ValidTimes m_sessionValid;
+    double m_sessionStdDev = 0.0;
+    int m_attemptCount = 0;
+    int m_currentRound = 1;
+    int m_roundSize = 0;
+    bool m_modeLocked = false;
+    double m_chartSum = 0.0;
+    bool m_replaying = false;
+
+    ResultGrid m_grid;
+};
+
+}  // namespace tovo
