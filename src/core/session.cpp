@@ -115,6 +115,12 @@ void Session::countVoided()
     ++roundAt(m_currentRound).voided;
 }
 
+void Session::blankNextCell()
+{
+    ensureRoundSize();
+    m_grid.setCell(m_attemptCount % m_roundSize + 1, m_attemptCount / m_roundSize + 1, QString());
+}
+
 QString Session::formatResult(ResultValue value) const
 {
     return FormatResult(value, 2, m_options.has(ResultItem::ShowMinute));

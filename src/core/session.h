@@ -95,6 +95,10 @@ public:
 
     void countAbandoned();
     void countVoided();
+    // Empties the grid cell of the attempt about to be timed.
+    void blankNextCell();
+    // Results need a round size: until one is applied they take the options'.
+    void ensureRoundSize();
 
     // Stores a result under attempt n, counts a DNF or POP, plots a time,
     // keeps the valid-time lists, appends a round row after a round's last
@@ -131,7 +135,6 @@ private:
     Slot &slot(int n);
     RoundFigures &roundAt(int r);
     void layOutGrid(int size);
-    void ensureRoundSize();
     void setModeLocked(bool locked);
     QString formatResult(ResultValue value) const;
 

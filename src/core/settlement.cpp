@@ -1,0 +1,105 @@
+// The verdict on a stopped time, the grid's current cell and the report
+// commands of the solve timer.
+#include "options.h"
+#include "session.h"
+#include "timer.h"
+
+namespace tovo {
+
+void SolveTimer::SettleAttempt(ResultValue value)
+{
+    const int n = m_session.AddAttempt(value, m_scramble);
+    ShowTime(0, false);
+    setGrade(QString());
+    if (m_options.has(ResultItem::AutoGenerate) && n % m_session.roundSize() == 0)
+        btnRoundClick();
+    ResetTimer();
+    m_leftHand = m_rightHand = false;
+}
+
+void SolveTimer::CancelAttempt()
+{
+    ShowTime(0, false);
+    setGrade(QString());
+    if (m_phase == Phase::Timing)
+        m_session.countAbandoned();
+    if (m_phase == Phase::Finished)
+        m_session.countVoided();
+    UpdateCounts();
+    releaseCursor();
+    ResetTimer();
+}
+
+void SolveTimer::settleOrRecord(ResultValue value)
+{
+    if (m_phase != Phase::Finished)
+        return;
+    // Competition rounds allow one DNF or POP.
+    const RoundFigures &round = m_session.round(m_session.currentRound());
+    if (m_options.mode == Mode::Competition && round.dnfs + round.pops != 0)
+        return;
+    SettleAttempt(value);
+}
+
+void SolveTimer::BtnCancelClick()
+{
+    settleOrRecord(DnfValue);
+}
+
+void SolveTimer::BtnExecuteClick()
+{
+    settleOrRecord(PopValue);
+}
+
+void SolveTimer::setCurrentCell(int column, int row)
+{
+    if (column == m_currentColumn && row == m_currentRow)
+        return;
+    m_currentColumn = column;
+    m_currentRow = row;
+    m_view->currentCellChanged();
+}
+
+void SolveTimer::sgCubeDblClick()
+{
+    // Only a cell holding a recorded attempt recalls anything.
+    const int size = m_session.roundSize();
+    if (size == 0 || m_currentColumn < 1 || m_currentColumn > size || m_currentRow < 1)
+        return;
+    const int n = (m_currentRow - 1) * size + m_currentColumn;
+    if (!m_session.isRecorded(n))
+        return;
+    if (!m_session.scramble(n).isEmpty()) {
+        m_scramble = m_session.scramble(n);
+        m_view->scrambleChanged();
+    }
+    if (isValidTime(m_session.time(n)))
+        ShowTime(m_session.time(n), false);
+}
+
+void SolveTimer::showReport(const std::optional<QString> &report)
+{
+    if (!report)
+        return;
+    m_report = *report;
+    m_view->reportChanged();
+}
+
+void SolveTimer::btnRoundClick()
+{
+    showReport(m_reports.RoundReport(m_currentRow));
+}
+
+void SolveTimer::btnTotalClick()
+{
+    showReport(m_reports.TotalReport());
+}
+
+void SolveTimer::ClearResults()
+{
+    m_session.ClearResults();
+    // The grid is back to one round row.
+    setCurrentCell(m_currentColumn, 1);
+}
+
+}  // namespace tovo

@@ -1,0 +1,167 @@
+#pragma once
+
+#include "report.h"
+#include "resultvalue.h"
+#include "timerdevices.h"
+
+#include <QString>
+
+#include <array>
+
+namespace tovo {
+
+class ScrambleGenerator;
+class Session;
+struct Options;
+
+enum class Phase : quint8 { Stopped = 0, Arming, Armed, Timing, Finished };
+
+// Keys the timer reacts to, by their virtual-key codes; every other key is
+// Other. A key-up of either Ctrl arrives as Ctrl.
+enum class Key : quint16 {
+    Other = 0,
+    Enter = 0x0D,
+    Ctrl = 0x11,
+    Escape = 0x1B,
+    Space = 0x20,
+    W = 0x57,
+    F1 = 0x70,
+    F2 = 0x71,
+    F3 = 0x72,
+};
+
+enum class StatusColor : quint8 { Black, Red, Green, Blue };
+
+// The four digit labels of the clock; the decimal point never changes.
+enum class ClockLabel : quint8 { Minutes = 0, Seconds, Tenths, Hundredths };
+
+// What the window shows of the timer. The texts live in the machine; a
+// notification says which one to read again.
+class TimerView {
+public:
+    virtual ~TimerView() = default;
+    virtual void statusChanged() {}
+    virtual void clockLabelChanged(ClockLabel label) { (void)label; }
+    // The width of the minutes or seconds text changed: centre the digits.
+    virtual void adjustTimerWidth() {}
+    virtual void gradeChanged() {}
+    virtual void scrambleChanged() {}
+    virtual void countsChanged() {}
+    virtual void currentCellChanged() {}
+    virtual void collapseReportPane() {}
+    // A new report replaced the output text: show it and open its pane.
+    virtual void reportChanged() {}
+    // Keep the mouse inside the window while timing, or let it go.
+    virtual void confineCursor(bool on) { (void)on; }
+    virtual void beep() {}
+};
+
+// The two-handed timer: arming by holding both hands, start on lifting one,
+// stop on both, the clock and the inspection countdown, and the verdict on
+// every stopped time. Time comes only from the tick source; the display
+// ticks repaint and never add up time.
+class SolveTimer {
+public:
+    static constexpr int ClockInterval = 37;
+    static constexpr int PressInterval = 250;
+    static constexpr int WatchInterval = 50;
+
+    SolveTimer(Session &session, const Options &options, ScrambleGenerator &scrambles,
+               const DateTimeFormat &dates, TimerDevices devices);
+    SolveTimer(const SolveTimer &) = delete;
+    SolveTimer &operator=(const SolveTimer &) = delete;
+
+    void setView(TimerView *view);
+
+    Phase phase() const { return m_phase; }
+    bool leftHandDown() const { return m_leftHand; }
+    bool rightHandDown() const { return m_rightHand; }
+    bool submitArmed() const { return m_submitArmed; }
+    quint32 elapsed() const { return m_elapsed; }
+    int pressTicks() const { return m_pressTicks; }
+
+    const QString &statusText() const { return m_statusText; }
+    StatusColor statusColor() const { return m_statusColor; }
+    const QString &clockLabel(ClockLabel label) const;
+    // The whole clock as one text, for screen readers: "1:05.23".
+    QString clockText() const;
+    const QString &grade() const { return m_grade; }
+    const QString &scramble() const { return m_scramble; }
+    const QString &counts() const { return m_counts; }
+    const QString &report() const { return m_report; }
+    int currentColumn() const { return m_currentColumn; }
+    int currentRow() const { return m_currentRow; }
+
+    // Keys and ticks.
+    void sgCubeKeyDown(Key key);
+    void sgCubeKeyUp(Key key);
+    void tmPressTimer();
+    void Timer1Timer();
+    void tmWatchTimer();
+    // A page change is refused while the clock runs.
+    bool allowsPageChange() const { return m_phase != Phase::Timing; }
+
+    // Returns to rest: phase Stopped, clock and hold timers off, a new
+    // scramble, the counters.
+    void ResetTimer();
+    void ShowTime(quint32 value, bool hideHundredths);
+    void NewScramble();
+    void UpdateCounts();
+
+    // Verdicts.
+    void SettleAttempt(ResultValue value);
+    void CancelAttempt();
+    void BtnCancelClick();   // record the stopped attempt as DNF
+    void BtnExecuteClick();  // record the stopped attempt as POP
+
+    // Grid and reports.
+    void setCurrentCell(int column, int row);
+    void sgCubeDblClick();
+    void btnRoundClick();
+    void btnTotalClick();
+    // The session was cleared or replaced: start the counters afresh.
+    void ClearResults();
+
+private:
+    void setStatus(const QString &text, StatusColor color);
+    void setStatusText(const QString &text);
+    void setGrade(const QString &text);
+    void setLabel(ClockLabel label, const QString &text, bool alwaysWrite);
+    void setLabelAdjusting(ClockLabel label, const QString &text);
+    void releaseCursor();
+    void arm();
+    void start();
+    void stop();
+    void settleOrRecord(ResultValue value);
+    void showReport(const std::optional<QString> &report);
+    quint32 ticksSince(quint32 start) const;
+    bool restrictMouse() const;
+
+    Session &m_session;
+    const Options &m_options;
+    ScrambleGenerator &m_scrambles;
+    ReportWriter m_reports;
+    TimerDevices m_devices;
+    TimerView *m_view;
+
+    Phase m_phase = Phase::Stopped;
+    bool m_leftHand = false;
+    bool m_rightHand = false;
+    bool m_submitArmed = false;
+    bool m_cursorConfined = false;
+    int m_pressTicks = 0;
+    quint32 m_startTick = 0;
+    quint32 m_elapsed = 0;
+
+    QString m_statusText;
+    StatusColor m_statusColor = StatusColor::Black;
+    std::array<QString, 4> m_clock;
+    QString m_grade;
+    QString m_scramble;
+    QString m_counts;
+    QString m_report;
+    int m_currentColumn = 1;
+    int m_currentRow = 1;
+};
+
+}  // namespace tovo

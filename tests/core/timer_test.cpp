@@ -1,0 +1,645 @@
+#include "printers.h"
+#include "timer_fakes.h"
+
+#include <options.h>
+#include <scramble.h>
+#include <session.h>
+
+#include <gtest/gtest.h>
+
+using namespace tovo;
+using namespace tovo::testing;
+
+namespace {
+
+class TimerTest : public ::testing::Test {
+protected:
+    TimerTest()
+    {
+        options.round = 12;
+        timer.setView(&view);
+        timer.ShowTime(0, false);
+        timer.ResetTimer();
+    }
+
+    // The hands: live Ctrl state first, then the key event, as the
+    // keyboard delivers them.
+    void leftCtrlDown()
+    {
+        ctrl.left = true;
+        timer.sgCubeKeyDown(Key::Ctrl);
+    }
+    void rightCtrlDown()
+    {
+        ctrl.right = true;
+        timer.sgCubeKeyDown(Key::Ctrl);
+    }
+    void bothCtrlDown()
+    {
+        leftCtrlDown();
+        rightCtrlDown();
+    }
+    void leftCtrlUp()
+    {
+        ctrl.left = false;
+        timer.sgCubeKeyUp(Key::Ctrl);
+    }
+    void rightCtrlUp()
+    {
+        ctrl.right = false;
+        timer.sgCubeKeyUp(Key::Ctrl);
+    }
+    void tap(Key key)
+    {
+        timer.sgCubeKeyDown(key);
+        timer.sgCubeKeyUp(key);
+    }
+    void holdTicks(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            ticks.advance(250);
+            timer.tmPressTimer();
+        }
+    }
+
+    // Arms with both Ctrl keys, shows "Go!" on the repeat and starts by
+    // lifting the right hand.
+    void startWithCtrl()
+    {
+        bothCtrlDown();
+        holdTicks(3);
+        timer.sgCubeKeyDown(Key::Ctrl);  // auto-repeat
+        rightCtrlUp();
+    }
+    // Stops with both Ctrl keys after `ms`, then lets go of them.
+    void stopWithCtrlAfter(quint32 ms)
+    {
+        ticks.advance(ms);
+        rightCtrlDown();
+        leftCtrlUp();
+        rightCtrlUp();
+    }
+    void solve(quint32 ms)
+    {
+        startWithCtrl();
+        stopWithCtrlAfter(ms);
+        tap(Key::Enter);
+        tap(Key::Enter);
+    }
+
+    Options options;
+    Session session{options, QLocale::c()};
+    ScrambleGenerator scrambles{[seed = std::uint64_t{1}]() mutable { return seed++; }};
+    DateTimeFormat dates{QLocale::c(), QStringLiteral("yyyy-M-d"), QStringLiteral("H:mm:ss")};
+    FakeTicks ticks;
+    FakeClock clock{ticks};
+    FakeCtrl ctrl;
+    FakeTimer clockTimer;
+    FakeTimer pressTimer;
+    FakeTimer watchTimer;
+    SolveTimer timer{session, options, scrambles, dates,
+                     TimerDevices{ticks, clock, ctrl, clockTimer, pressTimer, watchTimer}};
+    RecordingView view{timer};
+};
+
+TEST_F(TimerTest, StartsAtRest)
+{
+    EXPECT_EQ(timer.phase(), Phase::Stopped);
+    EXPECT_EQ(timer.statusText(), u"Stop...");
+    EXPECT_EQ(timer.clockText(), u"0.00");
+    EXPECT_EQ(timer.counts(), u" 测试0 | 放弃0 | 作废0 | POP0 | DNF0");
+    EXPECT_EQ(clockTimer.interval, 37);
+    EXPECT_EQ(pressTimer.interval, 250);
+    EXPECT_EQ(watchTimer.interval, 50);
+    EXPECT_FALSE(timer.scramble().isEmpty());
+}
+
+TEST_F(TimerTest, WholeAttemptWithBothCtrlKeys)
+{
+    leftCtrlDown();
+    EXPECT_EQ(timer.phase(), Phase::Stopped);
+    rightCtrlDown();
+    EXPECT_EQ(timer.phase(), Phase::Arming);
+    EXPECT_EQ(timer.statusText(), u"Ready?");
+    EXPECT_EQ(timer.statusColor(), StatusColor::Red);
+    EXPECT_TRUE(pressTimer.active);
+    EXPECT_EQ(view.collapses, 1);
+
+    holdTicks(2);
+    EXPECT_EQ(timer.phase(), Phase::Arming);
+    holdTicks(1);
+    EXPECT_EQ(timer.phase(), Phase::Armed);
+    EXPECT_EQ(timer.statusText(), u"Ready?");  // nothing shows until the repeat
+
+    timer.sgCubeKeyDown(Key::Ctrl);
+    EXPECT_EQ(timer.statusText(), u"Go!");
+    EXPECT_EQ(timer.statusColor(), StatusColor::Green);
+    EXPECT_FALSE(pressTimer.active);
+
+    const QString scramble = timer.scramble();
+    rightCtrlUp();
+    EXPECT_EQ(timer.phase(), Phase::Timing);
+    EXPECT_EQ(timer.statusText(), u"Cubing...");
+    EXPECT_EQ(timer.statusColor(), StatusColor::Blue);
+    EXPECT_TRUE(clockTimer.active);
+    EXPECT_TRUE(view.confined);
+    EXPECT_EQ(dates.text(session.startStamp(1)), u"2009-5-17 20:15:07");
+
+    ticks.advance(5000);
+    timer.Timer1Timer();
+    EXPECT_EQ(timer.clockText(), u"5.00");
+
+    ticks.advance(7345);
+    rightCtrlDown();
+    EXPECT_EQ(timer.phase(), Phase::Finished);
+    EXPECT_EQ(timer.elapsed(), 12345u);
+    EXPECT_EQ(timer.clockText(), u"12.34");
+    EXPECT_EQ(timer.statusText(), u"Finished!");
+    EXPECT_EQ(timer.statusColor(), StatusColor::Green);
+    EXPECT_EQ(timer.grade(), u"登峰造极啊！");
+    EXPECT_FALSE(clockTimer.active);
+    EXPECT_FALSE(view.confined);
+
+    leftCtrlUp();
+    rightCtrlUp();
+    tap(Key::Enter);
+    EXPECT_EQ(session.attemptCount(), 0);
+    tap(Key::Enter);
+    EXPECT_EQ(session.attemptCount(), 1);
+    EXPECT_EQ(session.time(1), 12345u);
+    EXPECT_EQ(session.scramble(1), scramble.trimmed());
+    EXPECT_EQ(session.grid().cell(1, 1), u"12.34");
+    EXPECT_EQ(timer.phase(), Phase::Stopped);
+    EXPECT_EQ(timer.clockText(), u"0.00");
+    EXPECT_TRUE(timer.grade().isEmpty());
+    EXPECT_NE(timer.scramble(), scramble);
+    EXPECT_EQ(timer.counts(), u" 测试1 | 放弃0 | 作废0 | POP0 | DNF0");
+    EXPECT_FALSE(timer.leftHandDown() || timer.rightHandDown());
+}
+
+TEST_F(TimerTest, HandLiftedBeforeGoCancelsTheArming)
+{
+    bothCtrlDown();
+    holdTicks(2);
+    const int scramblesBefore = view.scrambles;
+    leftCtrlUp();
+    EXPECT_EQ(timer.phase(), Phase::Stopped);
+    EXPECT_EQ(timer.statusText(), u"Stop...");
+    EXPECT_EQ(view.scrambles, scramblesBefore + 1);
+    EXPECT_FALSE(pressTimer.active);
+    EXPECT_EQ(timer.pressTicks(), 0);
+    EXPECT_EQ(timer.counts(), u" 测试0 | 放弃0 | 作废0 | POP0 | DNF0");
+}
+
+TEST_F(TimerTest, SingleCtrlPressAndReleaseDrawsANewScramble)
+{
+    const int scramblesBefore = view.scrambles;
+    leftCtrlDown();
+    leftCtrlUp();
+    EXPECT_EQ(timer.phase(), Phase::Stopped);
+    EXPECT_EQ(view.scrambles, scramblesBefore + 1);
+}
+
+TEST_F(TimerTest, SpaceStartsWhenTheOptionIsOn)
+{
+    options.set(KeyItem::SpaceStart, true);
+    timer.sgCubeKeyDown(Key::Space);
+    EXPECT_EQ(timer.phase(), Phase::Arming);
+    timer.sgCubeKeyUp(Key::Space);  // released too early
+    EXPECT_EQ(timer.phase(), Phase::Stopped);
+
+    timer.sgCubeKeyDown(Key::Space);
+    holdTicks(3);
+    timer.sgCubeKeyDown(Key::Space);
+    EXPECT_EQ(timer.statusText(), u"Go!");
+    timer.sgCubeKeyUp(Key::Space);
+    EXPECT_EQ(timer.phase(), Phase::Timing);
+
+    // Space off as a start key: it neither arms nor releases.
+    options.set(KeyItem::SpaceStart, false);
+    ctrl.left = ctrl.right = false;
+    timer.ResetTimer();
+    timer.sgCubeKeyDown(Key::Space);
+    EXPECT_EQ(timer.phase(), Phase::Stopped);
+}
+
+TEST_F(TimerTest, StopKeys)
+{
+    struct Case {
+        const char *name;
+        bool ctrlStop;
+        bool spaceStop;
+        bool stopsWithCtrl;
+        bool stopsWithSpace;
+    };
+    for (const Case c : {Case{"both", true, true, true, true}, Case{"ctrl_only", true, false, true, false},
+                         Case{"space_only", false, true, false, true}}) {
+        SCOPED_TRACE(c.name);
+        options.set(KeyItem::CtrlStop, c.ctrlStop);
+        options.set(KeyItem::SpaceStop, c.spaceStop);
+
+        startWithCtrl();
+        ctrl.left = false;  // lift the other hand too: solving
+        timer.sgCubeKeyUp(Key::Ctrl);
+        leftCtrlDown();  // one Ctrl alone never stops
+        EXPECT_EQ(timer.phase(), Phase::Timing);
+        rightCtrlDown();
+        EXPECT_EQ(timer.phase() == Phase::Finished, c.stopsWithCtrl);
+        ctrl.left = ctrl.right = false;
+        if (timer.phase() == Phase::Timing) {
+            timer.sgCubeKeyDown(Key::Space);
+            EXPECT_EQ(timer.phase() == Phase::Finished, c.stopsWithSpace);
+        }
+        timer.ResetTimer();
+    }
+}
+
+TEST_F(TimerTest, Escape)
+{
+    struct Case {
+        const char *name;
+        Mode mode;
+        bool autoPop;
+        bool finished;  // else timing
+        Phase phase;
+        const char16_t *status;
+        quint32 abandoned;
+        quint32 voided;
+    };
+    const Case cases[] = {
+        {"practice_timing_autopop", Mode::Practice, true, false, Phase::Stopped, u"POP....", 1, 0},
+        {"practice_timing", Mode::Practice, false, false, Phase::Stopped, u"Stop...", 1, 0},
+        {"practice_finished", Mode::Practice, true, true, Phase::Stopped, u"Stop...", 0, 1},
+        {"competition_timing", Mode::Competition, true, false, Phase::Timing, u"Cubing...", 0, 0},
+        {"competition_finished", Mode::Competition, true, true, Phase::Finished, u"Finished!", 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Options o;
+        o.mode = c.mode;
+        o.autoPop = c.autoPop;
+        options = o;
+        session.ClearResults();
+        startWithCtrl();
+        if (c.finished)
+            stopWithCtrlAfter(5000);
+        timer.sgCubeKeyDown(Key::Escape);
+        EXPECT_EQ(timer.phase(), c.phase);
+        EXPECT_EQ(timer.statusText(), QString::fromUtf16(c.status));
+        EXPECT_EQ(session.round(0).abandoned, c.abandoned);
+        EXPECT_EQ(session.round(0).voided, c.voided);
+        EXPECT_EQ(session.attemptCount(), 0);
+        EXPECT_EQ(session.round(0).pops, 0u);
+        if (c.phase == Phase::Stopped) {
+            EXPECT_EQ(timer.clockText(), u"0.00");
+            EXPECT_FALSE(view.confined);
+        }
+        ctrl.left = ctrl.right = false;
+        timer.ResetTimer();
+    }
+}
+
+TEST_F(TimerTest, SubmitTakesTwoReleases)
+{
+    // Stopped with Space: letting go of that Space only arms the submit.
+    startWithCtrl();
+    ctrl.left = false;
+    timer.sgCubeKeyUp(Key::Ctrl);
+    ticks.advance(9000);
+    timer.sgCubeKeyDown(Key::Space);
+    EXPECT_EQ(timer.phase(), Phase::Finished);
+    EXPECT_FALSE(timer.submitArmed());
+    timer.sgCubeKeyDown(Key::Space);  // held: repeats change nothing
+    timer.sgCubeKeyUp(Key::Space);
+    EXPECT_TRUE(timer.submitArmed());
+    EXPECT_EQ(session.attemptCount(), 0);
+    tap(Key::Space);
+    EXPECT_EQ(session.attemptCount(), 1);
+    EXPECT_EQ(session.time(1), 9000u);
+
+    // Stopped with the Ctrl keys: Enter twice.
+    startWithCtrl();
+    stopWithCtrlAfter(8000);
+    tap(Key::Enter);
+    EXPECT_EQ(session.attemptCount(), 1);
+    tap(Key::Other);
+    EXPECT_EQ(session.attemptCount(), 1);
+    tap(Key::Enter);
+    EXPECT_EQ(session.attemptCount(), 2);
+    EXPECT_EQ(session.time(2), 8000u);
+}
+
+TEST_F(TimerTest, DnfAndPopOnlyInFinished)
+{
+    timer.BtnCancelClick();
+    bothCtrlDown();
+    timer.BtnCancelClick();  // arming
+    holdTicks(3);
+    timer.BtnExecuteClick();  // armed
+    timer.sgCubeKeyDown(Key::Ctrl);
+    rightCtrlUp();
+    timer.BtnCancelClick();  // timing
+    EXPECT_EQ(session.attemptCount(), 0);
+    EXPECT_EQ(timer.phase(), Phase::Timing);
+
+    stopWithCtrlAfter(7000);
+    timer.BtnExecuteClick();
+    EXPECT_EQ(session.attemptCount(), 1);
+    EXPECT_EQ(session.time(1), PopValue);
+    EXPECT_EQ(session.grid().cell(1, 1), u"POP");
+    EXPECT_EQ(timer.phase(), Phase::Stopped);
+    EXPECT_EQ(timer.counts(), u" 测试1 | 放弃0 | 作废0 | POP1 | DNF0");
+}
+
+TEST_F(TimerTest, CompetitionAllowsOneDnfOrPopPerRound)
+{
+    options.round = 4;
+    options.mode = Mode::Competition;
+    options.set(ResultItem::AutoGenerate, false);
+    for (int i = 0; i < 4; ++i)
+        solve(10000);  // round 1
+    startWithCtrl();
+    stopWithCtrlAfter(10000);
+    timer.BtnCancelClick();
+    EXPECT_EQ(session.time(5), DnfValue);
+
+    startWithCtrl();
+    stopWithCtrlAfter(10000);
+    timer.BtnExecuteClick();  // refused: round 2 has its DNF
+    timer.BtnCancelClick();
+    EXPECT_EQ(timer.phase(), Phase::Finished);
+    EXPECT_EQ(session.attemptCount(), 5);
+    tap(Key::Enter);
+    tap(Key::Enter);  // submitting still works
+    EXPECT_EQ(session.attemptCount(), 6);
+
+    solve(10000);
+    solve(10000);  // round 3 begins after this one
+    startWithCtrl();
+    stopWithCtrlAfter(10000);
+    timer.BtnExecuteClick();
+    EXPECT_EQ(session.time(9), PopValue);
+
+    // Practice mode allows any number.
+    options.mode = Mode::Practice;
+    startWithCtrl();
+    stopWithCtrlAfter(10000);
+    timer.BtnExecuteClick();
+    EXPECT_EQ(session.time(10), PopValue);
+}
+
+TEST_F(TimerTest, AutomaticDnf)
+{
+    struct Case {
+        const char *name;
+        Mode mode;
+        bool autoDnf;
+        int dnfTime;
+        quint32 at;
+        bool abandons;
+    };
+    const Case cases[] = {
+        {"exactly_at_limit_keeps_timing", Mode::Practice, true, 60, 60000, false},
+        {"past_limit_abandons", Mode::Practice, true, 60, 60001, true},
+        {"option_off", Mode::Practice, false, 60, 600000, false},
+        {"competition_never", Mode::Competition, true, 60, 600000, false},
+        {"limit_below_range_taken_as_five", Mode::Practice, true, 0, 4999, false},
+        {"limit_below_range_applies_at_five", Mode::Practice, true, -3, 5001, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        options.mode = c.mode;
+        options.autoDnf = c.autoDnf;
+        options.dnfTime = c.dnfTime;
+        session.ClearResults();
+        startWithCtrl();
+        ticks.advance(c.at);
+        timer.Timer1Timer();
+        if (c.abandons) {
+            EXPECT_EQ(timer.phase(), Phase::Stopped);
+            EXPECT_EQ(timer.statusText(), u"DNF....");
+            EXPECT_EQ(timer.clockText(), u"0.00");
+            EXPECT_EQ(session.round(0).abandoned, 1u);
+            EXPECT_EQ(timer.counts(), u" 测试0 | 放弃1 | 作废0 | POP0 | DNF0");
+        } else {
+            EXPECT_EQ(timer.phase(), Phase::Timing);
+            EXPECT_EQ(session.round(0).abandoned, 0u);
+        }
+        EXPECT_EQ(session.attemptCount(), 0);
+        ctrl.left = ctrl.right = false;
+        timer.ResetTimer();
+    }
+}
+
+TEST_F(TimerTest, StopAfterTheLimitButBeforeTheTickKeepsTheTime)
+{
+    startWithCtrl();
+    stopWithCtrlAfter(60500);
+    EXPECT_EQ(timer.phase(), Phase::Finished);
+    EXPECT_EQ(timer.clockText(), u"1:00.50");
+}
+
+TEST_F(TimerTest, RecallingAStoredTimeWhileTimingNeverAbandons)
+{
+    options.dnfTime = 60;
+    solve(90000);  // stored above the limit
+    startWithCtrl();
+    timer.setCurrentCell(1, 1);
+    timer.sgCubeDblClick();
+    EXPECT_EQ(timer.phase(), Phase::Timing);
+    EXPECT_EQ(timer.clockText(), u"1:30.00");
+    EXPECT_EQ(timer.scramble(), session.scramble(1));
+}
+
+TEST_F(TimerTest, DoubleClickOutsideRecordedAttemptsDoesNothing)
+{
+    solve(9000);
+    const QString scramble = timer.scramble();
+    for (const auto &[column, row] : {std::pair{2, 1}, std::pair{13, 1}, std::pair{1, 2}, std::pair{0, 1}}) {
+        timer.setCurrentCell(column, row);
+        timer.sgCubeDblClick();
+        EXPECT_EQ(timer.scramble(), scramble);
+        EXPECT_EQ(timer.clockText(), u"0.00");
+    }
+}
+
+TEST_F(TimerTest, InspectionCountdown)
+{
+    timer.sgCubeKeyDown(Key::W);
+    EXPECT_EQ(timer.statusText(), u"Watching...");
+    EXPECT_TRUE(watchTimer.active);
+
+    ticks.advance(50);
+    timer.tmWatchTimer();
+    EXPECT_EQ(timer.clockText(), u"14.9");
+    EXPECT_TRUE(timer.clockLabel(ClockLabel::Hundredths).isEmpty());
+
+    int beepTicks = 0;
+    for (quint32 t = 100; t <= 15000; t += 50) {
+        const int before = view.beeps;
+        ticks.advance(50);
+        timer.tmWatchTimer();
+        if (view.beeps != before) {
+            const quint32 remaining = 15000 - t;
+            EXPECT_GT(remaining, 3000u);
+            EXPECT_LT(remaining, 3400u);
+            ++beepTicks;
+        }
+    }
+    EXPECT_EQ(beepTicks, 7);  // 3350 down to 3050
+    EXPECT_EQ(timer.clockText(), u"0.0");
+    EXPECT_TRUE(watchTimer.active);
+    ticks.advance(1);
+    timer.tmWatchTimer();
+    EXPECT_FALSE(watchTimer.active);
+    EXPECT_EQ(timer.clockText(), u"0.0");
+    EXPECT_EQ(timer.statusText(), u"Watching...");
+}
+
+TEST_F(TimerTest, CountdownWithEscapeArmingAndStart)
+{
+    timer.sgCubeKeyDown(Key::W);
+    ticks.advance(3000);
+    timer.tmWatchTimer();
+    timer.sgCubeKeyDown(Key::Escape);
+    EXPECT_FALSE(watchTimer.active);
+    EXPECT_EQ(timer.clockText(), u"0.00");
+    EXPECT_EQ(timer.statusText(), u"Watching...");
+
+    // Arming keeps the countdown on the clock; starting ends it.
+    timer.sgCubeKeyDown(Key::W);
+    ticks.advance(1000);
+    timer.tmWatchTimer();
+    bothCtrlDown();
+    EXPECT_EQ(timer.clockText(), u"14.0");
+    EXPECT_TRUE(watchTimer.active);
+    holdTicks(3);
+    timer.sgCubeKeyDown(Key::Ctrl);
+    rightCtrlUp();
+    EXPECT_FALSE(watchTimer.active);
+    EXPECT_EQ(timer.phase(), Phase::Timing);
+
+    // W in any other phase does nothing.
+    timer.sgCubeKeyDown(Key::W);
+    EXPECT_FALSE(watchTimer.active);
+}
+
+TEST_F(TimerTest, TwelfthAttemptEndsTheRoundWithItsReport)
+{
+    options.set(ResultItem::AutoGenerate, true);
+    for (int i = 0; i < 11; ++i)
+        solve(10000 + 100 * i);
+    EXPECT_EQ(view.reports, 0);
+    solve(12000);
+    EXPECT_EQ(session.currentRound(), 2);
+    EXPECT_EQ(view.reports, 1);
+    EXPECT_TRUE(timer.report().contains(u"连续12次"));
+    EXPECT_TRUE(timer.report().contains(u"[12]"));
+
+    // Arming the first attempt of round 2 moves the current cell there.
+    bothCtrlDown();
+    EXPECT_EQ(timer.currentRow(), 2);
+    EXPECT_EQ(timer.currentColumn(), 1);
+}
+
+TEST_F(TimerTest, StopJustAfterTheTickCounterWraps)
+{
+    ticks.value = 0u - 1750u;
+    startWithCtrl();  // holds for 750 ms: the clock starts 1000 ms before the wrap
+    ticks.value = 10;  // 10 ms after the wrap
+    rightCtrlDown();
+    EXPECT_EQ(timer.elapsed(), 1010u);
+}
+
+TEST_F(TimerTest, PageChangesRefusedOnlyWhileTiming)
+{
+    EXPECT_TRUE(timer.allowsPageChange());
+    startWithCtrl();
+    EXPECT_FALSE(timer.allowsPageChange());
+    stopWithCtrlAfter(1000);
+    EXPECT_TRUE(timer.allowsPageChange());
+}
+
+TEST_F(TimerTest, ClearingWhileTimingReleasesTheCursor)
+{
+    startWithCtrl();
+    ASSERT_TRUE(view.confined);
+    timer.ClearResults();
+    EXPECT_EQ(timer.phase(), Phase::Stopped);
+    EXPECT_FALSE(view.confined);
+    EXPECT_FALSE(clockTimer.active);
+}
+
+TEST_F(TimerTest, Counts)
+{
+    options.set(ResultItem::AutoGenerate, false);
+    for (int i = 0; i < 11; ++i)
+        solve(10000);
+    startWithCtrl();
+    stopWithCtrlAfter(10000);
+    timer.BtnCancelClick();
+    startWithCtrl();
+    timer.sgCubeKeyDown(Key::Escape);
+    for (int i = 0; i < 2; ++i) {
+        ctrl.left = ctrl.right = false;
+        startWithCtrl();
+        stopWithCtrlAfter(10000);
+        timer.sgCubeKeyDown(Key::Escape);
+    }
+    EXPECT_EQ(timer.counts(), u" 测试12 | 放弃1 | 作废2 | POP0 | DNF1");
+}
+
+struct ClockCase {
+    const char *name;
+    quint32 value;
+    bool hide;
+    const char16_t *shown;
+};
+
+void PrintTo(const ClockCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ClockDisplay : public TimerTest, public ::testing::WithParamInterface<ClockCase> {};
+
+TEST_P(ClockDisplay, Digits)
+{
+    timer.ShowTime(GetParam().value, GetParam().hide);
+    EXPECT_EQ(timer.clockText(), QString::fromUtf16(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ClockDisplay,
+    ::testing::Values(ClockCase{"zero", 0, false, u"0.00"}, ClockCase{"under_ten", 9999, false, u"9.99"},
+                      ClockCase{"ten", 10000, false, u"10.00"}, ClockCase{"under_minute", 59999, false, u"59.99"},
+                      ClockCase{"minute", 60000, false, u"1:00.00"}, ClockCase{"ms61234", 61234, false, u"1:01.23"},
+                      ClockCase{"quarter_hour_less", 899999, false, u"14:59.99"},
+                      ClockCase{"quarter_hour_wraps", 900000, false, u"0:00.00"},
+                      ClockCase{"countdown", 14950, true, u"14.9"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(TimerTest, DigitBlockIsRecentredOnlyWhenAWidthChanges)
+{
+    timer.ShowTime(0, false);
+    const int start = view.adjusts;
+    timer.ShowTime(9990, false);
+    EXPECT_EQ(view.adjusts, start);
+    timer.ShowTime(10000, false);  // one more seconds digit
+    EXPECT_EQ(view.adjusts, start + 1);
+    timer.ShowTime(59990, false);
+    EXPECT_EQ(view.adjusts, start + 1);
+    timer.ShowTime(60000, false);  // minutes appear
+    EXPECT_EQ(view.adjusts, start + 2);
+    timer.ShowTime(65230, false);
+    timer.ShowTime(0, false);  // seconds and minutes both shrink
+    EXPECT_EQ(view.adjusts, start + 4);
+    EXPECT_TRUE(timer.clockLabel(ClockLabel::Minutes).isEmpty());
+
+    timer.ShowTime(14950, true);
+    EXPECT_TRUE(timer.clockLabel(ClockLabel::Hundredths).isEmpty());
+    timer.ShowTime(14950, false);
+    EXPECT_EQ(timer.clockLabel(ClockLabel::Hundredths), u"5");
+}
+
+}  // namespace
