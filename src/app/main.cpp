@@ -5,7 +5,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("拓沃魔方计时器"));
+    QCoreApplication::setApplicationName(QStringLiteral("拓沃魔方计时器"));
     tovo::TFormMain1 window;
     window.show();
     return QApplication::exec();

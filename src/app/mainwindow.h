@@ -1,14 +1,99 @@
 #pragma once
 
+#include <datetimetext.h>
+#include <options.h>
+#include <scramble.h>
+#include <session.h>
+#include <timer.h>
+
 #include <QMainWindow>
+
+#include <functional>
+#include <memory>
+
+class QTabWidget;
 
 namespace tovo {
 
+class AboutPage;
+class KeyboardLayer;
+class OptionsPage;
+class TimerPage;
+
+// What the window reads time from and how it tells the user things; tests
+// give their own, the program the real ones.
+struct WindowEnvironment {
+    QString settingsPath = QStringLiteral("./TovoTimer.ini");
+    std::unique_ptr<TickSource> ticks;
+    std::unique_ptr<LocalClock> clock;
+    std::unique_ptr<TimerSwitch> clockTimer;
+    std::unique_ptr<TimerSwitch> pressTimer;
+    std::unique_ptr<TimerSwitch> watchTimer;
+    // A plain notice (caption, text) with an OK button.
+    std::function<void(const QString &, const QString &)> notify;
+    // An error that stopped a command.
+    std::function<void(const QString &)> error;
+};
+
+// The main window: owns the session, the options and the timer, and shows
+// them on three pages.
 class TFormMain1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit TFormMain1(QWidget *parent = nullptr);
+    static constexpr int TimerPageIndex = 0;
+    static constexpr int OptionsPageIndex = 1;
+    static constexpr int AboutPageIndex = 2;
+
+    explicit TFormMain1(WindowEnvironment environment = {}, QWidget *parent = nullptr);
+    ~TFormMain1() override;
+
+    Options &options() { return m_options; }
+    Session &session() { return m_session; }
+    SolveTimer &timer() { return *m_timer; }
+    KeyboardLayer &keyboard() { return *m_keyboard; }
+    TimerPage &timerPage() { return *m_timerPage; }
+    QTabWidget &pages() { return *m_pages; }
+
+    // Selects a page unless the clock runs; returns whether it is shown.
+    bool selectPage(int index);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormShortCut(Key key);
+    void keyReleased(Key key);
+    void TabSheet1Show();
+    void splMainChange();
+    void splResultChange();
+    void chgOtherChange();
+    void replay(const std::function<void()> &change);
+    // Runs a handler; an error it throws is shown and stops only that handler.
+    void guard(const std::function<void()> &handler);
+
+    WindowEnvironment m_env;
+    Options m_options;
+    Session m_session;
+    ScrambleGenerator m_scrambles;
+    DateTimeFormat m_dates;
+    KeyboardLayer *m_keyboard = nullptr;
+    std::unique_ptr<SolveTimer> m_timer;
+
+    QTabWidget *m_pages = nullptr;
+    TimerPage *m_timerPage = nullptr;
+    OptionsPage *m_optionsPage = nullptr;
+    AboutPage *m_aboutPage = nullptr;
+
+    bool m_shown = false;
+    int m_timerHeight = 400;
+    int m_resultHeight = 650;
+    bool m_startMaximized = true;
 };
 
 }  // namespace tovo

@@ -108,6 +108,24 @@ QString ResultGrid::roundLabel(int round)
     return QStringLiteral("第") + QString::number(round) + QStringLiteral("轮");
 }
 
+CellTint cellTint(const QString &text, int column, int roundSize)
+{
+    if (text == u"POP" || text == u"DNF")
+        return CellTint::Silver;
+    switch (column - roundSize) {
+    case 1:
+        return CellTint::Blue;
+    case 2:
+        return CellTint::Red;
+    case 3:
+        return CellTint::Green;
+    case 4:
+        return CellTint::Maroon;
+    default:
+        return CellTint::Default;
+    }
+}
+
 std::vector<int> FitColumnWidths(int width, int columns)
 {
     if (columns <= 0)

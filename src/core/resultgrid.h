@@ -51,6 +51,11 @@ private:
     GridObserver *m_observer;
 };
 
+// The text colour of a round cell: the summary columns have their own, and a
+// DNF or POP is silver wherever it stands. Default keeps the view's colour.
+enum class CellTint { Default, Blue, Red, Green, Maroon, Silver };
+CellTint cellTint(const QString &text, int column, int roundSize);
+
 // Column widths that spread `width` pixels over `columns` columns: all but
 // the last get width / columns - 1, the last gets the rest less columns + 3.
 std::vector<int> FitColumnWidths(int width, int columns);

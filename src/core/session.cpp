@@ -223,7 +223,7 @@ void Session::UpdateStatistics()
     }
     // A replay tells the view once, at its end.
     if (!m_replaying)
-        m_observer->statusChanged();
+        m_observer->statusPanesChanged();
 }
 
 StatusTexts Session::status() const
@@ -283,7 +283,7 @@ void Session::ReplayResults()
             ++m_currentRound;
     }
     m_replaying = false;
-    m_observer->statusChanged();
+    m_observer->statusPanesChanged();
 }
 
 bool Session::ApplyRoundSize(int size)

@@ -48,7 +48,7 @@ public:
         (void)seconds;
         (void)average;
     }
-    virtual void statusChanged() {}
+    virtual void statusPanesChanged() {}
     virtual void modeLockChanged(bool locked) { (void)locked; }
 };
 

@@ -68,6 +68,18 @@ TEST(ResultGrid, OutsideTheGridReadsEmptyAndWritesNothing)
     EXPECT_EQ(grid.rowCount(), 2);
 }
 
+TEST(CellTint, SummaryColumnsAndMarks)
+{
+    EXPECT_EQ(cellTint(QStringLiteral("12.00"), 1, 4), CellTint::Default);
+    EXPECT_EQ(cellTint(QStringLiteral("12.00"), 5, 4), CellTint::Blue);
+    EXPECT_EQ(cellTint(QStringLiteral("13.00"), 6, 4), CellTint::Red);
+    EXPECT_EQ(cellTint(QStringLiteral("12.50"), 7, 4), CellTint::Green);
+    EXPECT_EQ(cellTint(QStringLiteral("87.8%"), 8, 4), CellTint::Maroon);
+    EXPECT_EQ(cellTint(QStringLiteral("DNF"), 2, 4), CellTint::Silver);
+    EXPECT_EQ(cellTint(QStringLiteral("POP"), 5, 4), CellTint::Silver);
+    EXPECT_EQ(cellTint(QStringLiteral("dnf"), 2, 4), CellTint::Default);
+}
+
 TEST(FitColumnWidths, SpreadsTheWidth)
 {
     // Default widths for round size 12: 65 * 17 = 1105 pixels.

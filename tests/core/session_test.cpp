@@ -34,7 +34,7 @@ public:
         average = avg;
     }
     void modeLockChanged(bool locked) override { modeLocked = locked; }
-    void statusChanged() override { ++statusWrites; }
+    void statusPanesChanged() override { ++statusWrites; }
 
     std::vector<Point> points;
     double average = 0.0;
@@ -299,7 +299,9 @@ TEST(SessionReplay, AppendedImportRecordsEachAttemptOnce)
     s.storeAttempt(3, 11000, QStringLiteral("  R U2 \t"));
     s.storeAttempt(4, PopValue, QString());
     s.setAttemptCount(4);
+    view.statusWrites = 0;
     s.ReplayResults();
+    EXPECT_EQ(view.statusWrites, 1);  // told once, not after every attempt
     EXPECT_EQ(view.points, (std::vector<Point>{{0, 12.0}, {1, 11.0}}));
     EXPECT_EQ(s.round(0).dnfs, 1u);
     EXPECT_EQ(s.round(0).pops, 1u);

@@ -9,9 +9,9 @@ MonotonicTicks::MonotonicTicks()
 
 quint32 MonotonicTicks::tickCount() const
 {
-    // Milliseconds since the clock's own reference, cut to 32 bits: the
-    // timer takes differences modulo 2^32.
-    return static_cast<quint32>(static_cast<quint64>(m_clock.msecsSinceReference()));
+    // Milliseconds of the monotonic clock, cut to 32 bits: the timer takes
+    // differences modulo 2^32.
+    return static_cast<quint32>(static_cast<quint64>(m_clock.msecsSinceReference() + m_clock.elapsed()));
 }
 
 QtTimerSwitch::QtTimerSwitch(std::function<void()> onTick)

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace tovo {
+
+// The about page: the product's name and version over the usage text.
+class AboutPage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit AboutPage(QWidget *parent = nullptr);
+    void setCaption(const QString &caption);
+
+private:
+    QLabel *m_lbAbout;
+    QPlainTextEdit *m_mmAbout;
+};
+
+}  // namespace tovo

@@ -1,0 +1,98 @@
+#include "resultchart.h"
+
+#include <QChart>
+#include <QGraphicsLayout>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QValueAxis>
+
+namespace tovo {
+
+ResultChart::ResultChart(QWidget *parent)
+    : QChartView(parent), m_series1(new QScatterSeries), m_series2(new QLineSeries),
+      m_x(new QValueAxis), m_y(new QValueAxis)
+{
+    setObjectName(QStringLiteral("Chart1"));
+    auto *chart = new QChart;
+    chart->legend()->hide();
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->setBackgroundRoundness(0);
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+
+    m_series1->setObjectName(QStringLiteral("Series1"));
+    m_series1->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    m_series1->setMarkerSize(5);
+    m_series1->setColor(Qt::red);
+    m_series1->setBorderColor(Qt::red);
+    m_series2->setObjectName(QStringLiteral("Series2"));
+    m_series2->setColor(QColor(0x00, 0x80, 0x00));
+
+    chart->addSeries(m_series1);
+    chart->addSeries(m_series2);
+    for (QValueAxis *axis : {m_x, m_y}) {
+        axis->setVisible(false);
+        axis->setGridLineVisible(false);
+    }
+    chart->addAxis(m_x, Qt::AlignBottom);
+    chart->addAxis(m_y, Qt::AlignLeft);
+    for (QAbstractSeries *series : {static_cast<QAbstractSeries *>(m_series1),
+                                    static_cast<QAbstractSeries *>(m_series2)}) {
+        series->attachAxis(m_x);
+        series->attachAxis(m_y);
+    }
+    setChart(chart);
+    setRenderHint(QPainter::Antialiasing);
+    setInteractive(false);
+    redraw();
+}
+
+void ResultChart::clear()
+{
+    m_points.clear();
+    m_average = 0.0;
+    if (!m_batch)
+        redraw();
+}
+
+void ResultChart::addPoint(double x, double seconds, double average)
+{
+    if (m_points.isEmpty()) {
+        m_low = m_high = seconds;
+    } else {
+        m_low = std::min(m_low, seconds);
+        m_high = std::max(m_high, seconds);
+    }
+    m_points.append(QPointF(x, seconds));
+    m_average = average;
+    if (!m_batch)
+        redraw();
+}
+
+void ResultChart::beginBatch()
+{
+    m_batch = true;
+}
+
+void ResultChart::endBatch()
+{
+    m_batch = false;
+    redraw();
+}
+
+void ResultChart::redraw()
+{
+    m_series1->replace(m_points);
+    if (m_points.isEmpty()) {
+        m_series2->clear();
+        m_x->setRange(0, 1);
+        m_y->setRange(0, 1);
+        return;
+    }
+    const double last = std::max(1.0, m_points.last().x());
+    m_series2->replace({QPointF(0, m_average), QPointF(last, m_average)});
+    const double pad = std::max(0.5, (m_high - m_low) * 0.08);
+    m_x->setRange(-0.5, last + 0.5);
+    m_y->setRange(m_low - pad, m_high + pad);
+}
+
+}  // namespace tovo

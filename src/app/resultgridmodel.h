@@ -1,0 +1,41 @@
+#pragma once
+
+#include <session.h>
+
+#include <QAbstractTableModel>
+
+namespace tovo {
+
+// The results grid's texts as a table model: row 0 and column 0 of the grid
+// are the headers, every other cell a model cell. It reads the core's texts
+// directly, so a session of any size costs no item objects.
+class ResultGridModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit ResultGridModel(const Session &session, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    // Changes reported by the grid.
+    void gridReset();
+    void gridRowsAppended(int first, int last);
+    void gridCellChanged(int column, int row);
+
+    // Between these two nothing is reported; the end resets the model once.
+    void beginBatch();
+    void endBatch();
+
+private:
+    const Session &m_session;
+    const ResultGrid &m_grid;
+    int m_rows = 0;
+    int m_columns = 0;
+    bool m_batch = false;
+};
+
+}  // namespace tovo

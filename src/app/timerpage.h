@@ -1,0 +1,137 @@
+#pragma once
+
+#include "platform/beeper.h"
+#include "platform/cursorconfinement.h"
+
+#include <session.h>
+#include <timer.h>
+
+#include <QLabel>
+#include <QWidget>
+
+#include <array>
+
+class QPlainTextEdit;
+class QStatusBar;
+class QTableView;
+
+namespace tovo {
+
+class CollapsibleSplitter;
+class ResultChart;
+class ResultGridModel;
+
+// A status pane that stands for one item of the key options: its field
+// label in blue, its key name in black when the key is in use, silver when
+// not. A double-click toggles the pane and the item.
+class KeyPane : public QLabel {
+    Q_OBJECT
+
+public:
+    KeyPane(const QString &objectName, const QString &fieldLabel, const QString &key, int tag, QWidget *parent);
+    int tag() const { return m_tag; }
+    bool isBlack() const { return m_black; }
+    void setBlack(bool black);
+
+Q_SIGNALS:
+    void doubleClicked(tovo::KeyPane *pane);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    QString m_fieldLabel;
+    QString m_key;
+    int m_tag;
+    bool m_black = false;
+};
+
+// The timer page: the clock with its status strip, the scramble, the
+// results grid, the report and chart pane and the status bar. It shows what
+// the timer and the session hold and passes on what the user does to them.
+class TimerPage : public QWidget, public TimerView, public SessionObserver {
+    Q_OBJECT
+
+public:
+    TimerPage(SolveTimer &timer, Session &session, Options &options, QWidget *parent = nullptr);
+
+    CollapsibleSplitter *splMain() const { return m_splMain; }
+    CollapsibleSplitter *splResult() const { return m_splResult; }
+    QTableView *grid() const { return m_grid; }
+    ResultChart *chart() const { return m_chart; }
+
+    void ApplyTimerFont();
+    void ShowKeySettings();
+    void FitColumns(int width);
+    void AdjustTimerWidth();
+    // Replays feed the grid and the chart in one batch.
+    void beginReplay();
+    void endReplay();
+
+    // TimerView
+    void statusChanged() override;
+    void clockLabelChanged(ClockLabel label) override;
+    void adjustTimerWidth() override { AdjustTimerWidth(); }
+    void gradeChanged() override;
+    void scrambleChanged() override;
+    void countsChanged() override;
+    void currentCellChanged() override;
+    void collapseReportPane() override;
+    void reportChanged() override;
+    void confineCursor(bool on) override;
+    void beep() override;
+
+    // SessionObserver
+    void gridReset() override;
+    void gridRowsAppended(int first, int last) override;
+    void gridCellChanged(int column, int row) override;
+    void chartCleared() override;
+    void chartPointAdded(double x, double seconds, double average) override;
+    void statusPanesChanged() override;
+    void modeLockChanged(bool locked) override;
+
+Q_SIGNALS:
+    void modeLocked(bool locked);
+    void linkClicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QWidget *buildClockArea();
+    QWidget *buildResultArea();
+    QStatusBar *buildStatusBar();
+    QLabel *clockLabel(ClockLabel label) const;
+    void onKeyPaneDoubleClicked(KeyPane *pane);
+
+    SolveTimer &m_timer;
+    Session &m_session;
+    Options &m_options;
+
+    CollapsibleSplitter *m_splMain = nullptr;
+    CollapsibleSplitter *m_splResult = nullptr;
+    QWidget *m_clockArea = nullptr;
+    QWidget *m_panTimer = nullptr;
+    QWidget *m_panGrade = nullptr;
+    std::array<QLabel *, 4> m_clockLabels{};
+    QLabel *m_lbDot = nullptr;
+    QLabel *m_lbStatus = nullptr;
+    QLabel *m_lbGrade = nullptr;
+    QLabel *m_lbRndStep = nullptr;
+    QTableView *m_grid = nullptr;
+    ResultGridModel *m_model = nullptr;
+    QPlainTextEdit *m_output = nullptr;
+    ResultChart *m_chart = nullptr;
+    QLabel *m_slbCount = nullptr;
+    QLabel *m_slbFast = nullptr;
+    QLabel *m_slbSlow = nullptr;
+    QLabel *m_slbAve = nullptr;
+    QLabel *m_slbStd = nullptr;
+    std::array<KeyPane *, 4> m_keyPanes{};
+    QLabel *m_link = nullptr;
+    Beeper m_beeper;
+    CursorConfinement m_cursor;
+};
+
+}  // namespace tovo
