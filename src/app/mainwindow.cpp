@@ -103,9 +103,11 @@ TFormMain1::TFormMain1(WindowEnvironment environment, QWidget *parent)
 
 TFormMain1::~TFormMain1()
 {
-    // The timer's view goes with the pages; nothing may call it afterwards.
+    // The pages read the session and the timer: they go first, while both
+    // still exist, and nothing calls them afterwards.
     m_timer->setView(nullptr);
     m_session.setObserver(nullptr);
+    delete m_pages;
 }
 
 void TFormMain1::FormCreate()

@@ -1,0 +1,271 @@
+#include "../core/timer_fakes.h"
+
+#include <collapsiblesplitter.h>
+#include <mainwindow.h>
+#include <platform/keyboardlayer.h>
+#include <timerpage.h>
+
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+using namespace tovo;
+using namespace tovo::testing;
+
+// A window on fake time: the test fires the timers' ticks and moves the
+// clock by hand.
+struct Harness {
+    explicit Harness(const QString &settingsPath)
+    {
+        WindowEnvironment env;
+        env.settingsPath = settingsPath;
+        auto fakeTicks = std::make_unique<FakeTicks>();
+        ticks = fakeTicks.get();
+        env.clock = std::make_unique<FakeClock>(*ticks);
+        env.ticks = std::move(fakeTicks);
+        env.clockTimer = std::make_unique<FakeTimer>();
+        env.pressTimer = std::make_unique<FakeTimer>();
+        env.watchTimer = std::make_unique<FakeTimer>();
+        env.notify = [this](const QString &caption, const QString &text) { notices << caption + u'|' + text; };
+        env.error = [this](const QString &text) { errors << text; };
+        window = std::make_unique<TFormMain1>(std::move(env));
+        window->resize(900, 700);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void send(QEvent::Type type, int key, quint32 keysym)
+    {
+        QKeyEvent event(type, key, Qt::NoModifier, 0, keysym, 0);
+        QCoreApplication::sendEvent(window->windowHandle(), &event);
+    }
+    void press(int key, quint32 keysym = 0) { send(QEvent::KeyPress, key, keysym); }
+    void release(int key, quint32 keysym = 0) { send(QEvent::KeyRelease, key, keysym); }
+    void tap(int key)
+    {
+        press(key);
+        release(key);
+    }
+    void leftCtrl(bool down)
+    {
+        send(down ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Control, KeyboardLayer::LeftCtrlKeysym);
+    }
+    void rightCtrl(bool down)
+    {
+        send(down ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Control, KeyboardLayer::RightCtrlKeysym);
+    }
+
+    // Both hands down, held until "Go!", the right hand lifted.
+    void start()
+    {
+        leftCtrl(true);
+        rightCtrl(true);
+        for (int i = 0; i < 3; ++i) {
+            ticks->advance(250);
+            window->timer().tmPressTimer();
+        }
+        window->keyboard().repeatTick();
+        rightCtrl(false);
+    }
+    void stopAfter(quint32 ms)
+    {
+        leftCtrl(false);
+        ticks->advance(ms);
+        leftCtrl(true);
+        rightCtrl(true);
+        leftCtrl(false);
+        rightCtrl(false);
+    }
+    void solve(quint32 ms)
+    {
+        start();
+        stopAfter(ms);
+        tap(Qt::Key_Return);
+        tap(Qt::Key_Return);
+    }
+
+    template <typename T>
+    T *find(const char *name)
+    {
+        return window->findChild<T *>(QString::fromLatin1(name));
+    }
+    QString text(const char *name) { return find<QLabel>(name)->text(); }
+
+    FakeTicks *ticks = nullptr;
+    QStringList notices;
+    QStringList errors;
+    std::unique_ptr<TFormMain1> window;
+};
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+    QString settings;
+    std::unique_ptr<Harness> h;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale::c());
+        QVERIFY(dir.isValid());
+    }
+
+    void init()
+    {
+        settings = dir.filePath(QStringLiteral("TovoTimer.ini"));
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        h = std::make_unique<Harness>(settings);
+    }
+
+    void cleanup()
+    {
+        h.reset();
+        QFile::remove(settings);
+    }
+
+    void wholeAttemptLandsInGridAndPanes()
+    {
+        QCOMPARE(h->text("lbStatus"), QStringLiteral("Stop..."));
+        h->leftCtrl(true);
+        h->rightCtrl(true);
+        QCOMPARE(h->text("lbStatus"), QStringLiteral("Ready?"));
+        for (int i = 0; i < 3; ++i)
+            h->window->timer().tmPressTimer();
+        h->window->keyboard().repeatTick();
+        QCOMPARE(h->text("lbStatus"), QStringLiteral("Go!"));
+        h->rightCtrl(false);
+        QCOMPARE(h->text("lbStatus"), QStringLiteral("Cubing..."));
+
+        h->stopAfter(12345);
+        QCOMPARE(h->text("lbStatus"), QStringLiteral("Finished!"));
+        QCOMPARE(h->find<QWidget>("panTimer")->accessibleName(), QStringLiteral("12.34"));
+        QCOMPARE(h->text("lbSec") + h->text("lbDot") + h->text("lbMs100") + h->text("lbMs10"),
+                 QStringLiteral("12.34"));
+
+        h->tap(Qt::Key_Return);
+        QCOMPARE(h->window->session().attemptCount(), 0);
+        h->tap(Qt::Key_Return);
+        QCOMPARE(h->window->session().attemptCount(), 1);
+
+        auto *grid = h->find<QTableView>("sgCube");
+        QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("12.34"));
+        QCOMPARE(grid->model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("第1轮"));
+        QCOMPARE(h->text("slbCount"), QStringLiteral(" 测试1 | 放弃0 | 作废0 | POP0 | DNF0"));
+        QCOMPARE(h->text("slbFast"), QStringLiteral("最快12.34"));
+        QCOMPARE(h->text("slbStd"), QStringLiteral("稳定性100%"));
+        QCOMPARE(h->text("lbStatus"), QStringLiteral("Stop..."));
+    }
+
+    void roundOfTwelveWritesItsReport()
+    {
+        h->window->options().set(ResultItem::AutoGenerate, true);
+        auto *splResult = h->find<CollapsibleSplitter>("splResult");
+        QVERIFY(splResult->isCollapsed());
+        for (int i = 0; i < 12; ++i) {
+            h->solve(10000 + 111 * static_cast<quint32>(i));
+            if (i < 11)
+                QVERIFY(splResult->isCollapsed());  // arming collapses it again
+        }
+        QVERIFY(!splResult->isCollapsed());
+        const QString report = h->find<QPlainTextEdit>("mmOutput")->toPlainText();
+        QVERIFY2(report.contains(QStringLiteral("连续12次还原三阶魔方by拓沃计时器(练习模式)")), qPrintable(report));
+        QVERIFY(report.contains(QStringLiteral("去头尾平均：")));
+        QCOMPARE(h->window->session().currentRound(), 2);
+        QCOMPARE(h->find<QTableView>("sgCube")->model()->rowCount(), 2);
+    }
+
+    void escape_data()
+    {
+        QTest::addColumn<bool>("competition");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("practice") << false << QStringLiteral("POP....");
+        QTest::newRow("competition") << true << QStringLiteral("Cubing...");
+    }
+    void escape()
+    {
+        QFETCH(bool, competition);
+        QFETCH(QString, status);
+        h->window->options().mode = competition ? Mode::Competition : Mode::Practice;
+        h->start();
+        h->tap(Qt::Key_Escape);
+        QCOMPARE(h->text("lbStatus"), status);
+        QCOMPARE(h->window->session().round(0).abandoned, competition ? 0u : 1u);
+        QCOMPARE(h->window->session().attemptCount(), 0);
+    }
+
+    void pageKeysRefusedWhileTiming()
+    {
+        auto *pages = h->find<QTabWidget>("RzPageControl1");
+        h->start();
+        h->tap(Qt::Key_F1);
+        h->tap(Qt::Key_F3);
+        QCOMPARE(pages->currentIndex(), TFormMain1::TimerPageIndex);
+        pages->setCurrentIndex(TFormMain1::OptionsPageIndex);  // any other way is undone
+        QCOMPARE(pages->currentIndex(), TFormMain1::TimerPageIndex);
+        QCOMPARE(h->window->timer().phase(), Phase::Timing);
+
+        h->stopAfter(1000);
+        h->tap(Qt::Key_F3);
+        QCOMPARE(pages->currentIndex(), TFormMain1::OptionsPageIndex);
+        h->tap(Qt::Key_F1);
+        QCOMPARE(pages->currentIndex(), TFormMain1::AboutPageIndex);
+        // Keys on other pages never reach the timer.
+        h->leftCtrl(true);
+        h->rightCtrl(true);
+        QCOMPARE(h->window->timer().phase(), Phase::Finished);
+    }
+
+    void changedRoundSizeRebuildsTheGrid()
+    {
+        for (int i = 0; i < 6; ++i)
+            h->solve(10000 + 100 * static_cast<quint32>(i));
+        h->tap(Qt::Key_F3);
+        h->find<QSpinBox>("edRound")->setValue(4);
+        h->tap(Qt::Key_F2);
+        auto *model = h->find<QTableView>("sgCube")->model();
+        QCOMPARE(model->columnCount(), 8);
+        QCOMPARE(model->rowCount(), 2);
+        QCOMPARE(model->headerData(1, Qt::Vertical).toString(), QStringLiteral("第2轮"));
+        QCOMPARE(model->index(1, 1).data().toString(), QStringLiteral("10.50"));
+        QCOMPARE(model->headerData(4, Qt::Horizontal).toString(), QStringLiteral("最快"));
+        QCOMPARE(model->index(0, 4).data().toString(), QStringLiteral("10.00"));
+        QCOMPARE(h->window->session().currentRound(), 2);
+    }
+
+    void firstRunOpensOnTheAboutPage()
+    {
+        h.reset();
+        QFile::remove(settings);
+        h = std::make_unique<Harness>(settings);
+        QCOMPARE(h->notices, QStringList{QStringLiteral("拓沃魔方计时器|第一次运行请先阅读说明")});
+        QCOMPARE(h->find<QTabWidget>("RzPageControl1")->currentIndex(), TFormMain1::AboutPageIndex);
+    }
+
+    void captionsCarryTheVersion()
+    {
+        QCOMPARE(h->window->windowTitle(), QStringLiteral("拓沃魔方计时器 By Mirun 1.0.0.449 预览版 Build 20090303"));
+        QCOMPARE(h->text("lbAbout"), QStringLiteral("拓沃魔方计时器 1.0.0.449  作者：拓拓沃沃"));
+    }
+
+    void closeRefusedWhileTimingWhenSet()
+    {
+        h->start();
+        QVERIFY(!h->window->close());
+        h->window->options().set(OtherItem::NoExitWhenTiming, false);
+        QVERIFY(h->window->close());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "mainwindow_test.moc"
