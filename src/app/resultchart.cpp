@@ -2,14 +2,15 @@
 
 #include <QChart>
 #include <QGraphicsLayout>
+#include <QImage>
+#include <QPainter>
 #include <QLineSeries>
-#include <QScatterSeries>
 #include <QValueAxis>
 
 namespace tovo {
 
 ResultChart::ResultChart(QWidget *parent)
-    : QChartView(parent), m_series1(new QScatterSeries), m_series2(new QLineSeries),
+    : QChartView(parent), m_series1(new QLineSeries), m_series2(new QLineSeries),
       m_x(new QValueAxis), m_y(new QValueAxis)
 {
     setObjectName(QStringLiteral("Chart1"));
@@ -20,10 +21,23 @@ ResultChart::ResultChart(QWidget *parent)
     chart->layout()->setContentsMargins(0, 0, 0, 0);
 
     m_series1->setObjectName(QStringLiteral("Series1"));
-    m_series1->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    // A light marker is painted as an image per point instead of one
+    // graphics item per point, so long sessions draw quickly; a scatter
+    // series would still make an item for every point.
+    QImage marker(5, 5, QImage::Format_ARGB32_Premultiplied);
+    marker.fill(Qt::transparent);
+    {
+        QPainter painter(&marker);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::red);
+        painter.drawEllipse(QRectF(0.5, 0.5, 4, 4));
+    }
+    // The points alone: the series draws no line between them.
+    m_series1->setPen(QPen(Qt::transparent));
+    m_series1->setPointsVisible(true);
     m_series1->setMarkerSize(5);
-    m_series1->setColor(Qt::red);
-    m_series1->setBorderColor(Qt::red);
+    m_series1->setLightMarker(marker);
     m_series2->setObjectName(QStringLiteral("Series2"));
     m_series2->setColor(QColor(0x00, 0x80, 0x00));
 

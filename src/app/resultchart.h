@@ -5,7 +5,6 @@
 #include <QPointF>
 
 class QLineSeries;
-class QScatterSeries;
 class QValueAxis;
 
 namespace tovo {
@@ -30,7 +29,7 @@ public:
 private:
     void redraw();
 
-    QScatterSeries *m_series1;
+    QLineSeries *m_series1;
     QLineSeries *m_series2;
     QValueAxis *m_x;
     QValueAxis *m_y;

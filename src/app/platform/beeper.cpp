@@ -1,6 +1,7 @@
 #include "beeper.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QSoundEffect>
 #include <QTemporaryFile>
 #include <QtEndian>
@@ -57,7 +58,7 @@ QByteArray Beeper::toneWav(int frequencyHz, int durationMs, int sampleRate)
 
 Beeper::Beeper(QObject *parent) : QObject(parent)
 {
-    m_file = new QTemporaryFile(QStringLiteral("tovotimer-beep-XXXXXX.wav"), this);
+    m_file = new QTemporaryFile(QDir::temp().filePath(QStringLiteral("tovotimer-beep-XXXXXX.wav")), this);
     if (m_file->open()) {
         m_file->write(toneWav(1000, 60, 22050));
         m_file->flush();

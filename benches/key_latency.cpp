@@ -1,0 +1,99 @@
+// Measures how closely the recorded time follows the key events: opens a
+// window with the keyboard layer and the timer on the real clock, and for
+// every stopped attempt prints the recorded time next to the interval
+// between the X server timestamps of the start release and the stop press.
+// Drive it with xdotool under Xvfb (see the README); it exits after the
+// number of attempts given as its argument.
+#include <platform/devices.h>
+#include <platform/keyboardlayer.h>
+
+#include <options.h>
+#include <scramble.h>
+#include <session.h>
+#include <timer.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstdio>
+
+namespace {
+
+// Notes the timestamp of the last real key press and release.
+class Stamps : public QObject {
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (!key->isAutoRepeat())
+                (event->type() == QEvent::KeyPress ? lastPress : lastRelease) = key->timestamp();
+        }
+        return false;
+    }
+    quint64 lastPress = 0;
+    quint64 lastRelease = 0;
+};
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const int attempts = argc > 1 ? std::atoi(argv[1]) : 10;
+
+    tovo::Options options;
+    tovo::Session session(options, QLocale::c());
+    tovo::ScrambleGenerator scrambles;
+    const tovo::DateTimeFormat dates = tovo::DateTimeFormat::system();
+    tovo::MonotonicTicks ticks;
+    tovo::SystemLocalClock clock;
+    tovo::KeyboardLayer keyboard;
+    tovo::SolveTimer *timerPtr = nullptr;
+    tovo::QtTimerSwitch clockTimer([&] { timerPtr->Timer1Timer(); });
+    tovo::QtTimerSwitch pressTimer([&] { timerPtr->tmPressTimer(); });
+    tovo::QtTimerSwitch watchTimer([&] { timerPtr->tmWatchTimer(); });
+    tovo::SolveTimer timer(session, options, scrambles, dates,
+                           tovo::TimerDevices{ticks, clock, keyboard, clockTimer, pressTimer, watchTimer});
+    timerPtr = &timer;
+    timer.ResetTimer();
+
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("key-latency"));
+    window.resize(300, 200);
+    window.show();
+    // The filter installed last runs first: the stamps are noted before the
+    // keyboard layer hands the key to the timer.
+    Stamps stamps;
+    keyboard.watch(window.windowHandle());
+    window.windowHandle()->installEventFilter(&stamps);
+
+    quint64 startStamp = 0;
+    int done = 0;
+    int worst = 0;
+    QObject::connect(&keyboard, &tovo::KeyboardLayer::keyDown, &window, [&](tovo::Key key) {
+        timer.sgCubeKeyDown(key);
+        if (timer.phase() == tovo::Phase::Finished && startStamp != 0) {
+            const auto interval = static_cast<qint64>(stamps.lastPress - startStamp);
+            const int diff = static_cast<int>(static_cast<qint64>(timer.elapsed()) - interval);
+            worst = std::max(worst, std::abs(diff));
+            std::printf("recorded %6u ms  key events %6lld ms  difference %+d ms\n", timer.elapsed(),
+                        static_cast<long long>(interval), diff);
+            std::fflush(stdout);
+            startStamp = 0;
+            timer.ResetTimer();
+            if (++done == attempts) {
+                std::printf("worst difference %d ms over %d attempts\n", worst, attempts);
+                QCoreApplication::quit();
+            }
+        }
+    });
+    QObject::connect(&keyboard, &tovo::KeyboardLayer::keyUp, &window, [&](tovo::Key key) {
+        timer.sgCubeKeyUp(key);
+        if (timer.phase() == tovo::Phase::Timing && startStamp == 0)
+            startStamp = stamps.lastRelease;
+    });
+    return QApplication::exec();
+}
