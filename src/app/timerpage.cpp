@@ -1,5 +1,6 @@
 #include "timerpage.h"
 
+#include "clockdigitlabel.h"
 #include "collapsiblesplitter.h"
 #include "colors.h"
 #include "fonts.h"
@@ -114,19 +115,18 @@ QWidget *TimerPage::buildClockArea()
     digits->addStretch(1);
     const std::array<const char16_t *, 4> names{u"lbMin", u"lbSec", u"lbMs100", u"lbMs10"};
     for (std::size_t i = 0; i < names.size(); ++i) {
-        auto *label = new QLabel(m_panTimer);
+        auto *label = new tovo::ClockDigitLabel(m_panTimer);
         label->setObjectName(QString::fromUtf16(names[i]));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setText(m_timer.clockLabel(static_cast<ClockLabel>(i)));
         m_clockLabels[i] = label;
     }
-    m_lbDot = new QLabel(QStringLiteral("."), m_panTimer);
+    m_lbDot = new tovo::ClockDigitLabel(QStringLiteral("."), m_panTimer);
     m_lbDot->setObjectName(QStringLiteral("lbDot"));
-    digits->addWidget(m_clockLabels[0]);
-    digits->addWidget(m_clockLabels[1]);
-    digits->addWidget(m_lbDot);
-    digits->addWidget(m_clockLabels[2]);
-    digits->addWidget(m_clockLabels[3]);
+    // Each label only as tall as its digits, so that a tick repaints the
+    // digits alone and not the status strip above them.
+    for (QLabel *label : {m_clockLabels[0], m_clockLabels[1], m_lbDot, m_clockLabels[2], m_clockLabels[3]})
+        digits->addWidget(label, 0, Qt::AlignVCenter);
 
     m_panGrade = new QWidget(m_clockArea);
     m_panGrade->setObjectName(QStringLiteral("panGrade"));
@@ -255,19 +255,29 @@ QStatusBar *TimerPage::buildStatusBar()
     m_link->setFixedWidth(85);
     m_link->setAlignment(Qt::AlignCenter);
     m_link->setCursor(Qt::PointingHandCursor);
-    m_link->setStyleSheet(QStringLiteral("QLabel { color: palette(highlight); border: 1px solid palette(mid); border-radius: 4px; }"
-                                         "QLabel:hover { color: red; }"));
+    m_link->setFrameShape(QFrame::StyledPanel);
+    m_link->setForegroundRole(QPalette::Highlight);
+    m_link->setAttribute(Qt::WA_Hover);
     m_link->installEventFilter(this);
     bar->addPermanentWidget(m_link);
+    // Blinks to red and back every two seconds, and is red under the mouse.
     auto *blink = new QTimer(this);
-    connect(blink, &QTimer::timeout, this, [this, red = false]() mutable {
-        red = !red;
-        m_link->setStyleSheet(red ? QStringLiteral("QLabel { color: red; border: 1px solid palette(mid); border-radius: 4px; }")
-                                  : QStringLiteral("QLabel { color: palette(highlight); border: 1px solid palette(mid); border-radius: 4px; }"
-                                                   "QLabel:hover { color: red; }"));
+    connect(blink, &QTimer::timeout, this, [this] {
+        m_linkRed = !m_linkRed;
+        paintLink();
     });
     blink->start(2000);
+    paintLink();
     return bar;
+}
+
+void TimerPage::paintLink()
+{
+    QPalette p = m_link->palette();
+    const bool red = m_linkRed || m_link->underMouse();
+    p.setColor(QPalette::WindowText, red ? QColor(Qt::red) : QGuiApplication::palette().color(QPalette::Highlight));
+    m_link->setPalette(p);
+    m_link->setForegroundRole(QPalette::WindowText);
 }
 
 QLabel *TimerPage::clockLabel(ClockLabel label) const
@@ -369,7 +379,10 @@ void TimerPage::statusChanged()
 void TimerPage::clockLabelChanged(ClockLabel label)
 {
     clockLabel(label)->setText(m_timer.clockLabel(label));
-    m_panTimer->setAccessibleName(m_timer.clockText());
+    // A screen reader is told the time when it stands still, not 27 times
+    // a second while the clock runs.
+    if (m_timer.phase() != Phase::Timing)
+        m_panTimer->setAccessibleName(m_timer.clockText());
 }
 
 void TimerPage::gradeChanged()
@@ -465,9 +478,13 @@ bool TimerPage::eventFilter(QObject *watched, QEvent *event)
         QGuiApplication::clipboard()->setText(m_lbRndStep->text());
         return true;
     }
-    if (watched == m_link && event->type() == QEvent::MouseButtonRelease) {
-        Q_EMIT linkClicked();
-        return true;
+    if (watched == m_link) {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            Q_EMIT linkClicked();
+            return true;
+        }
+        if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave)
+            paintLink();
     }
     if (watched == m_clockArea && event->type() == QEvent::Resize) {
         AdjustTimerWidth();

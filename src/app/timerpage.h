@@ -104,6 +104,7 @@ private:
     QStatusBar *buildStatusBar();
     QLabel *clockLabel(ClockLabel label) const;
     void onKeyPaneDoubleClicked(KeyPane *pane);
+    void paintLink();
 
     SolveTimer &m_timer;
     Session &m_session;
@@ -130,6 +131,7 @@ private:
     QLabel *m_slbStd = nullptr;
     std::array<KeyPane *, 4> m_keyPanes{};
     QLabel *m_link = nullptr;
+    bool m_linkRed = false;
     Beeper m_beeper;
     CursorConfinement m_cursor;
 };
