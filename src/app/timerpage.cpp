@@ -506,6 +506,14 @@ bool TimerPage::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void TimerPage::changeEvent(QEvent *event)
+{
+    // A window that lost the keyboard must not keep the mouse either.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        m_cursor.release();
+    QWidget::changeEvent(event);
+}
+
 void TimerPage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
