@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang
+  libclang-rt-14-dev  # libFuzzer and the sanitizer runtimes for clang
   qt6-base-dev qt6-charts-dev qt6-multimedia-dev libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   "$@"

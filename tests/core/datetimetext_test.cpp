@@ -46,3 +46,64 @@ TEST(DateTimeFormat, ParsesWhatItWrites)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DateTimeFormat, LocaleFormatsWithATimeZoneReadBack)
+{
+    const QDateTime t(QDate(2009, 5, 17), QTime(20, 15, 7));
+    for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::Chinese, QLocale::China),
+                                  QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        const DateTimeFormat format = DateTimeFormat::forLocale(locale);
+        const auto parsed = format.parse(format.text(toOleDate(t)));
+        ASSERT_TRUE(parsed.has_value()) << locale.name().toStdString();
+        EXPECT_EQ(fromOleDate(*parsed), t) << locale.name().toStdString();
+    }
+    // The zone word is read over, whichever zone wrote it.
+    const DateTimeFormat zh = DateTimeFormat::forLocale(QLocale(QLocale::Chinese, QLocale::China));
+    for (const char16_t *text : {u"2009/5/17 CST 20:15:07", u"2009/5/17 +08 20:15:07"})
+        EXPECT_EQ(zh.parse(QString::fromUtf16(text)), toOleDate(t)) << QString::fromUtf16(text).toStdString();
+}
+
+TEST(DateTimeFormat, TwoDigitYearsReadInTheRecentCentury)
+{
+    const DateTimeFormat format(QLocale::c(), QStringLiteral("M/d/yy"), QStringLiteral("h:mm:ss AP"));
+    EXPECT_EQ(format.text(toOleDate(QDateTime(QDate(2009, 5, 17), QTime(20, 15, 7)))), u"5/17/09 8:15:07 PM");
+    EXPECT_EQ(format.parse(QStringLiteral("5/17/09 8:15:07 PM")),
+              toOleDate(QDateTime(QDate(2009, 5, 17), QTime(20, 15, 7))));
+    EXPECT_EQ(format.parse(QStringLiteral("12/31/99")), toOleDate(QDateTime(QDate(1999, 12, 31), QTime(0, 0))));
+    // A four-digit year is read as written.
+    const DateTimeFormat full(QLocale::c(), QStringLiteral("yyyy-M-d"), QStringLiteral("H:mm:ss"));
+    EXPECT_EQ(full.parse(QStringLiteral("1909-5-17")), toOleDate(QDateTime(QDate(1909, 5, 17), QTime(0, 0))));
+}
+
+TEST(DateTimeReader, ReadsWhatParseReads)
+{
+    const QStringList zhTexts{
+        QStringLiteral("2009/5/17 UTC 20:15:07"), QStringLiteral("2009/5/17 CST 20:16:00"),
+        QStringLiteral("2009/5/17"),              QStringLiteral("2009/5/1 UTC 01:02:03"),
+        QStringLiteral("2009/5/17 UTC 20:15:07"), QStringLiteral("2009/5/17 nonsense"),
+        QStringLiteral("2009/5/17 UTC 25:00:00"), QStringLiteral("2009/5/170 UTC 01:02:03"),
+        QStringLiteral("  2009/5/17 UTC 20:15:08 "), QStringLiteral("2009/5/17UTC 20:15:07"),
+        QString(),
+    };
+    const QStringList cTexts{
+        QStringLiteral("17 May 2009 20:15:07 UTC"), QStringLiteral("17 May 2009 20:15:09 CEST"),
+        QStringLiteral("17 May 2009"),              QStringLiteral("18 May 2009 00:00:01 UTC"),
+        QStringLiteral("17 May 2009 20:15"),        QStringLiteral("17 May 2009 20:15:07"),
+    };
+    const std::pair<DateTimeFormat, QStringList> cases[] = {
+        {DateTimeFormat::forLocale(QLocale(QLocale::Chinese, QLocale::China)), zhTexts},
+        {DateTimeFormat::forLocale(QLocale::c()), cTexts},
+        {DateTimeFormat(QLocale::c(), QStringLiteral("M/d/yy"), QStringLiteral("h:mm:ss AP")),
+         {QStringLiteral("5/17/09 8:15:07 PM"), QStringLiteral("5/17/09 8:15:08 AM"), QStringLiteral("5/17/09"),
+          QStringLiteral("5/17/09 13:15:08 PM")}},
+    };
+    for (const auto &[format, texts] : cases) {
+        DateTimeReader reader(format);
+        for (const QString &text : texts)
+            EXPECT_EQ(reader.read(text), format.parse(text)) << text.toStdString();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+// Feeds arbitrary bytes to the results file's reader, under a locale whose
+// time format names the time zone (zh_CN) and one that does not; what it
+// accepts must be written and read back unchanged.
+#include <resultsfile.h>
+#include <session.h>
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void roundTrip(const QByteArray &bytes, const tovo::DateTimeFormat &format)
+{
+    const tovo::ParsedResults parsed = tovo::parseResults(bytes, format);
+    if (parsed.bad)
+        return;
+
+    tovo::Options options;
+    tovo::Session session(options, format.locale());
+    int n = 0;
+    for (const tovo::ResultLine &line : parsed.lines) {
+        if (!tovo::isValidTime(line.value) && line.value != tovo::DnfValue && line.value != tovo::PopValue)
+            std::abort();
+        if (line.scramble.size() >= tovo::ResultsWindow)
+            std::abort();
+        session.storeAttempt(++n, line.value, line.scramble);
+        if (line.start)
+            session.setStartStamp(n, *line.start);
+    }
+    session.setAttemptCount(n);
+    session.ReplayResults();
+
+    const tovo::ResultsText written = tovo::resultsText(session, format);
+    if (written.error)
+        std::abort();
+    const tovo::ParsedResults reread = tovo::parseResults(written.text.toUtf8(), format);
+    if (reread.bad || reread.lines.size() != parsed.lines.size())
+        std::abort();
+    for (std::size_t i = 0; i < parsed.lines.size(); ++i) {
+        const tovo::ResultLine &a = parsed.lines[i];
+        const tovo::ResultLine &b = reread.lines[i];
+        if (a.value != b.value || tovo::Session::trimScramble(a.scramble) != b.scramble)
+            std::abort();
+        if (a.start && tovo::fromOleDate(*a.start) != tovo::fromOleDate(b.start.value_or(-1.0)))
+            std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    static const tovo::DateTimeFormat plain(QLocale::c(), QStringLiteral("yyyy-M-d"), QStringLiteral("H:mm:ss"));
+    static const tovo::DateTimeFormat zoned =
+        tovo::DateTimeFormat::forLocale(QLocale(QLocale::Chinese, QLocale::China));
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data),
+                                                     static_cast<qsizetype>(size));
+    roundTrip(bytes, plain);
+    roundTrip(bytes, zoned);
+    return 0;
+}
