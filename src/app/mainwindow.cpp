@@ -7,12 +7,20 @@
 #include "platform/devices.h"
 #include "platform/keyboardlayer.h"
 #include "timerpage.h"
+#include "toolbar.h"
 
+#include <resultsfile.h>
+#include <settings.h>
 #include <tovo/version.h>
 #include <windowrules.h>
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
@@ -31,6 +39,25 @@ namespace {
 QString version()
 {
     return QString::fromUtf16(ProgramVersion);
+}
+
+// Results files are plain text files.
+QString resultsFilter()
+{
+    return QStringLiteral("文本文件 (*.txt)");
+}
+
+// The tabs: rounded, each in the colour of its page.
+QString tabStyle()
+{
+    return QStringLiteral(
+        "QTabBar::tab { height: 26px; padding: 0px 12px; margin-right: 2px; border: 1px solid #a0a0a0;"
+        " border-bottom: none; border-top-left-radius: 6px; border-top-right-radius: 6px; }"
+        "QTabBar::tab:first { background: #ffffe1; }"
+        "QTabBar::tab:middle { background: #fffbf0; }"
+        "QTabBar::tab:last { background: #ffffff; }"
+        "QTabBar::tab:!selected { margin-top: 3px; color: #505050; }"
+        "QTabBar::tab:selected { font-weight: bold; }");
 }
 
 }  // namespace
@@ -58,6 +85,30 @@ TFormMain1::TFormMain1(WindowEnvironment environment, QWidget *parent)
     if (!m_env.error) {
         m_env.error = [this](const QString &text) { QMessageBox::critical(this, windowTitle(), text); };
     }
+    if (!m_env.ask) {
+        m_env.ask = [this](const QString &caption, const QString &text, QMessageBox::StandardButtons buttons) {
+            QMessageBox box(QMessageBox::Question, caption, text, buttons, this);
+            const std::array<std::pair<QMessageBox::StandardButton, QString>, 3> names{
+                {{QMessageBox::Yes, QStringLiteral("是(&Y)")},
+                 {QMessageBox::No, QStringLiteral("否(&N)")},
+                 {QMessageBox::Cancel, QStringLiteral("取消")}}};
+            for (const auto &[which, name] : names) {
+                if (QAbstractButton *button = box.button(which))
+                    button->setText(name);
+            }
+            return static_cast<QMessageBox::StandardButton>(box.exec());
+        };
+    }
+    if (!m_env.openFileName) {
+        m_env.openFileName = [this](const QString &caption, const QString &filter) {
+            return QFileDialog::getOpenFileName(this, caption, QString(), filter);
+        };
+    }
+    if (!m_env.saveFileName) {
+        m_env.saveFileName = [this](const QString &caption, const QString &filter) {
+            return QFileDialog::getSaveFileName(this, caption, QString(), filter);
+        };
+    }
 
     m_keyboard = new KeyboardLayer(this);
     m_timer = std::make_unique<SolveTimer>(
@@ -75,6 +126,9 @@ TFormMain1::TFormMain1(WindowEnvironment environment, QWidget *parent)
     m_pages->addTab(m_optionsPage, QStringLiteral("设置(F3)"));
     m_pages->addTab(m_aboutPage, QStringLiteral("说明(F1)"));
     m_pages->tabBar()->installEventFilter(this);
+    m_pages->tabBar()->setStyleSheet(tabStyle());
+    m_toolBar = new ToolBar(m_pages);
+    m_pages->setCornerWidget(m_toolBar, Qt::TopRightCorner);
     setCentralWidget(m_pages);
 
     m_timer->setView(m_timerPage);
@@ -97,6 +151,10 @@ TFormMain1::TFormMain1(WindowEnvironment environment, QWidget *parent)
     connect(m_timerPage, &TimerPage::modeLocked, m_optionsPage, &OptionsPage::setModeLocked);
     connect(m_timerPage, &TimerPage::linkClicked, this, [this] { selectPage(AboutPageIndex); });
     connect(m_optionsPage, &OptionsPage::cubeChanged, this, [this] { guard([this] { m_timer->NewScramble(); }); });
+    connect(m_optionsPage, &OptionsPage::otherChanged, this, [this] { guard([this] { chgOtherChange(); }); });
+    connect(m_optionsPage, &OptionsPage::saveClicked, this, [this] { guard([this] { RzButton2Click(); }); });
+    connect(m_optionsPage, &OptionsPage::loadClicked, this, [this] { guard([this] { RzButton1Click(); }); });
+    connectToolBar();
 
     guard([this] { FormCreate(); });
 }
@@ -107,22 +165,33 @@ TFormMain1::~TFormMain1()
     // still exist, and nothing calls them afterwards.
     m_timer->setView(nullptr);
     m_session.setObserver(nullptr);
+    // The tab row's filter reads the page control, which is going away
+    // while the tab row still gets its last events.
+    m_pages->tabBar()->removeEventFilter(this);
     delete m_pages;
 }
 
 void TFormMain1::FormCreate()
 {
     const bool firstRun = !QFileInfo::exists(m_env.settingsPath);
+    // A load that stops on a bad value says so; start-up goes on with what
+    // was read.
+    if (const auto error = LoadConfig(m_env.settingsPath, m_options, m_layout))
+        m_env.error(*error);
 
-    resize(900, 700);
-    move(0, 0);
-    m_startMaximized = firstRun;
-    if (m_startMaximized)
-        setWindowState(Qt::WindowMaximized);
+    // The saved bounds are the normal state's; a place off every screen is
+    // brought back onto the primary one.
+    QList<QRect> screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    if (const QScreen *primary = QGuiApplication::primaryScreen())
+        screens.move(static_cast<qsizetype>(QGuiApplication::screens().indexOf(primary)), 0);
+    setGeometry(placeOnScreen(m_layout.savedBounds(), screens));
+    setWindowState(m_layout.startMaximized ? Qt::WindowMaximized : Qt::WindowNoState);
     chgOtherChange();
 
-    m_timerPage->splMain()->setPosition(m_timerHeight);
-    m_timerPage->splResult()->setPosition(m_resultHeight);
+    m_timerPage->splMain()->setPosition(m_layout.timerHeight);
+    m_timerPage->splResult()->setPosition(m_layout.resultHeight);
     m_timerPage->splResult()->collapse();
 
     if (firstRun) {
@@ -137,8 +206,6 @@ void TFormMain1::FormCreate()
     QCoreApplication::setApplicationName(applicationTitle(v));
 
     m_timer->ShowTime(0, false);
-    m_timer->setView(m_timerPage);
-    m_optionsPage->refresh();
     m_options.cubeIndex = m_options.cubeKinds.isEmpty() ? -1 : 0;
     m_optionsPage->refresh();
     m_timer->ResetTimer();
@@ -211,8 +278,136 @@ void TFormMain1::TabSheet1Show()
     const int size = Options::RoundRange.clamp(m_options.round);
     if (size != m_session.roundSize()) {
         replay([&] { m_session.ApplyRoundSize(size); });
-        m_timerPage->FitColumns(m_timerPage->grid()->viewport()->width() + m_timerPage->grid()->verticalHeader()->width());
+        fitColumnsToGrid();
     }
+}
+
+void TFormMain1::fitColumnsToGrid()
+{
+    const QTableView *grid = m_timerPage->grid();
+    m_timerPage->FitColumns(grid->viewport()->width() + grid->verticalHeader()->width());
+}
+
+void TFormMain1::connectToolBar()
+{
+    const std::array<std::pair<const char16_t *, std::function<void()>>, 12> commands{{
+        {u"btnTotal", [this] { m_timer->btnTotalClick(); }},
+        {u"btnRound", [this] { m_timer->btnRoundClick(); }},
+        {u"btnClear", [this] { btnClearClick(); }},
+        {u"BtnNewsgroups", [this] { BtnNewsgroupsClick(); }},
+        {u"BtnCancel", [this] { m_timer->BtnCancelClick(); }},
+        {u"BtnExecute", [this] { m_timer->BtnExecuteClick(); }},
+        {u"BtnCenterJustify", [this] { BtnCenterJustifyClick(); }},
+        {u"BtnJustify", [this] { fitColumnsToGrid(); }},
+        {u"btnCopy", [this] { btnCopyClick(); }},
+        {u"btnSave", [this] { btnSaveClick(); }},
+        {u"btnOpen", [this] { btnOpenClick(); }},
+        // Closing passes the close rules like any other way of closing.
+        {u"BtnExit", [this] { close(); }},
+    }};
+    // "保存历史记录" has no command.
+    for (const auto &[name, command] : commands) {
+        connect(m_toolBar->action(QString::fromUtf16(name)), &QAction::triggered, this,
+                [this, command] { guard(command); });
+    }
+}
+
+void TFormMain1::btnClearClick()
+{
+    if (m_session.attemptCount() == 0)
+        return;
+    if (m_env.ask(QStringLiteral("注意"), QStringLiteral("清除全部成绩？"), QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes)
+        m_timer->ClearResults();
+}
+
+void TFormMain1::BtnNewsgroupsClick()
+{
+    // The attempt under way keeps the scramble it was solved from: it is
+    // stored with the attempt when it is settled.
+    if (m_timer->phase() == Phase::Timing || m_timer->phase() == Phase::Finished)
+        return;
+    m_timer->NewScramble();
+}
+
+void TFormMain1::BtnCenterJustifyClick()
+{
+    // 65 pixels a column.
+    m_timerPage->FitColumns(65 * m_session.grid().columnCount());
+}
+
+void TFormMain1::btnCopyClick()
+{
+    QGuiApplication::clipboard()->setText(m_timer->report());
+}
+
+void TFormMain1::btnSaveClick()
+{
+    if (m_session.attemptCount() == 0)
+        return;
+    const QString chosen = m_env.saveFileName(QStringLiteral("保存成绩"), resultsFilter());
+    if (chosen.isEmpty())
+        return;
+    const QString path = resultsFileName(chosen);
+    // The dialog asked about the name as chosen; a file under the name with
+    // ".txt" added is not replaced without asking either.
+    if (path != chosen && QFileInfo::exists(path)
+        && m_env.ask(QStringLiteral("保存成绩"),
+                     QStringLiteral("%1 已经存在。\n要替换它吗？").arg(QDir::toNativeSeparators(path)),
+                     QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes)
+        return;
+    if (const auto error = saveResults(path, m_session, m_dates))
+        m_env.error(*error);
+}
+
+void TFormMain1::btnOpenClick()
+{
+    ImportMode mode = ImportMode::Append;
+    if (m_session.attemptCount() > 0) {
+        switch (m_env.ask(QStringLiteral("确定"), QStringLiteral("导入历史成绩，是否清除现有成绩？"),
+                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+        case QMessageBox::Yes:
+            mode = ImportMode::Replace;
+            break;
+        case QMessageBox::No:
+            break;
+        default:
+            return;
+        }
+    }
+    // The results are cleared only when a file is chosen and reads whole.
+    const QString path = m_env.openFileName(QStringLiteral("导入历史成绩"), resultsFilter());
+    if (path.isEmpty())
+        return;
+    std::optional<QString> error;
+    replay([&] { error = importResults(path, m_session, m_dates, mode); });
+    if (error) {
+        m_env.error(*error);
+        return;
+    }
+    // As after clearing the results, the current cell is back in round 1.
+    if (mode == ImportMode::Replace)
+        m_timer->setCurrentCell(m_timer->currentColumn(), 1);
+    m_timer->UpdateCounts();
+}
+
+void TFormMain1::RzButton1Click()
+{
+    const Mode mode = m_options.mode;
+    const auto error = LoadConfig(m_env.settingsPath, m_options, m_layout);
+    // The mode changes only between sessions.
+    if (m_session.modeLocked())
+        m_options.mode = mode;
+    m_optionsPage->refresh();
+    chgOtherChange();
+    if (error)
+        m_env.error(*error);
+}
+
+void TFormMain1::RzButton2Click()
+{
+    saveSettings();
 }
 
 void TFormMain1::replay(const std::function<void()> &change)
@@ -227,9 +422,9 @@ void TFormMain1::splMainChange()
     if (!isVisible())
         return;
     const int position = m_timerPage->splMain()->position();
-    m_options.fontSize = scaledClockFontSize(m_options.fontSize, position, m_timerHeight);
+    m_options.fontSize = scaledClockFontSize(m_options.fontSize, position, m_layout.timerHeight);
     m_timerPage->ApplyTimerFont();
-    m_timerHeight = position;
+    m_layout.timerHeight = static_cast<quint16>(position);
     m_timerPage->AdjustTimerWidth();
 }
 
@@ -238,7 +433,7 @@ void TFormMain1::splResultChange()
     if (!isVisible())
         return;
     if (!m_timerPage->splResult()->isCollapsed())
-        m_resultHeight = m_timerPage->splResult()->position();
+        m_layout.resultHeight = static_cast<quint16>(m_timerPage->splResult()->position());
 }
 
 void TFormMain1::chgOtherChange()
@@ -257,8 +452,23 @@ void TFormMain1::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    if (m_options.has(OtherItem::AutoSave) && !saveSettings()) {
+        event->ignore();
+        return;
+    }
     m_timerPage->confineCursor(false);
     event->accept();
+}
+
+bool TFormMain1::saveSettings()
+{
+    const QRect bounds = geometry();
+    m_layout.current = WindowState{isMaximized(), bounds.top(), bounds.left(), bounds.height(), bounds.width()};
+    if (const auto error = SaveConfig(m_env.settingsPath, m_options, m_layout)) {
+        m_env.error(*error);
+        return false;
+    }
+    return true;
 }
 
 bool TFormMain1::eventFilter(QObject *watched, QEvent *event)

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <datetimetext.h>
+#include <layout.h>
 #include <options.h>
 #include <scramble.h>
 #include <session.h>
 #include <timer.h>
 
 #include <QMainWindow>
+#include <QMessageBox>
 
 #include <functional>
 #include <memory>
@@ -19,6 +21,7 @@ class AboutPage;
 class KeyboardLayer;
 class OptionsPage;
 class TimerPage;
+class ToolBar;
 
 // What the window reads time from and how it tells the user things; tests
 // give their own, the program the real ones.
@@ -33,6 +36,12 @@ struct WindowEnvironment {
     std::function<void(const QString &, const QString &)> notify;
     // An error that stopped a command.
     std::function<void(const QString &)> error;
+    // A question (caption, text) with the given buttons; the answer.
+    std::function<QMessageBox::StandardButton(const QString &, const QString &, QMessageBox::StandardButtons)> ask;
+    // The file dialogs (caption, filter); an empty name when cancelled. The
+    // save dialog asks before it picks an existing file.
+    std::function<QString(const QString &, const QString &)> openFileName;
+    std::function<QString(const QString &, const QString &)> saveFileName;
 };
 
 // The main window: owns the session, the options and the timer, and shows
@@ -54,6 +63,8 @@ public:
     KeyboardLayer &keyboard() { return *m_keyboard; }
     TimerPage &timerPage() { return *m_timerPage; }
     QTabWidget &pages() { return *m_pages; }
+    ToolBar &toolBar() { return *m_toolBar; }
+    const Layout &layout() const { return m_layout; }
 
     // Selects a page unless the clock runs; returns whether it is shown.
     bool selectPage(int index);
@@ -73,6 +84,22 @@ private:
     void splMainChange();
     void splResultChange();
     void chgOtherChange();
+    void fitColumnsToGrid();
+
+    // Tool bar commands.
+    void connectToolBar();
+    void btnClearClick();
+    void BtnNewsgroupsClick();
+    void BtnCenterJustifyClick();
+    void btnCopyClick();
+    void btnSaveClick();
+    void btnOpenClick();
+    // The options page's buttons: read and write the settings file.
+    void RzButton1Click();
+    void RzButton2Click();
+    // Saves the settings with the window's present layout; false on failure,
+    // which has been shown.
+    bool saveSettings();
     void replay(const std::function<void()> &change);
     // Runs a handler; an error it throws is shown and stops only that handler.
     void guard(const std::function<void()> &handler);
@@ -89,11 +116,10 @@ private:
     TimerPage *m_timerPage = nullptr;
     OptionsPage *m_optionsPage = nullptr;
     AboutPage *m_aboutPage = nullptr;
+    ToolBar *m_toolBar = nullptr;
 
+    Layout m_layout;
     bool m_shown = false;
-    int m_timerHeight = 400;
-    int m_resultHeight = 650;
-    bool m_startMaximized = true;
 };
 
 }  // namespace tovo

@@ -1,108 +1,17 @@
-#include "../core/timer_fakes.h"
+#include "windowharness.h"
 
 #include <collapsiblesplitter.h>
-#include <mainwindow.h>
-#include <platform/keyboardlayer.h>
 #include <timerpage.h>
 
 #include <QFile>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTest>
-#include <QWindow>
 
 using namespace tovo;
 using namespace tovo::testing;
-
-// A window on fake time: the test fires the timers' ticks and moves the
-// clock by hand.
-struct Harness {
-    explicit Harness(const QString &settingsPath)
-    {
-        WindowEnvironment env;
-        env.settingsPath = settingsPath;
-        auto fakeTicks = std::make_unique<FakeTicks>();
-        ticks = fakeTicks.get();
-        env.clock = std::make_unique<FakeClock>(*ticks);
-        env.ticks = std::move(fakeTicks);
-        env.clockTimer = std::make_unique<FakeTimer>();
-        env.pressTimer = std::make_unique<FakeTimer>();
-        env.watchTimer = std::make_unique<FakeTimer>();
-        env.notify = [this](const QString &caption, const QString &text) { notices << caption + u'|' + text; };
-        env.error = [this](const QString &text) { errors << text; };
-        window = std::make_unique<TFormMain1>(std::move(env));
-        window->resize(900, 700);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
-
-    void send(QEvent::Type type, int key, quint32 keysym)
-    {
-        QKeyEvent event(type, key, Qt::NoModifier, 0, keysym, 0);
-        QCoreApplication::sendEvent(window->windowHandle(), &event);
-    }
-    void press(int key, quint32 keysym = 0) { send(QEvent::KeyPress, key, keysym); }
-    void release(int key, quint32 keysym = 0) { send(QEvent::KeyRelease, key, keysym); }
-    void tap(int key)
-    {
-        press(key);
-        release(key);
-    }
-    void leftCtrl(bool down)
-    {
-        send(down ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Control, KeyboardLayer::LeftCtrlKeysym);
-    }
-    void rightCtrl(bool down)
-    {
-        send(down ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Control, KeyboardLayer::RightCtrlKeysym);
-    }
-
-    // Both hands down, held until "Go!", the right hand lifted.
-    void start()
-    {
-        leftCtrl(true);
-        rightCtrl(true);
-        for (int i = 0; i < 3; ++i) {
-            ticks->advance(250);
-            window->timer().tmPressTimer();
-        }
-        window->keyboard().repeatTick();
-        rightCtrl(false);
-    }
-    void stopAfter(quint32 ms)
-    {
-        leftCtrl(false);
-        ticks->advance(ms);
-        leftCtrl(true);
-        rightCtrl(true);
-        leftCtrl(false);
-        rightCtrl(false);
-    }
-    void solve(quint32 ms)
-    {
-        start();
-        stopAfter(ms);
-        tap(Qt::Key_Return);
-        tap(Qt::Key_Return);
-    }
-
-    template <typename T>
-    T *find(const char *name)
-    {
-        return window->findChild<T *>(QString::fromLatin1(name));
-    }
-    QString text(const char *name) { return find<QLabel>(name)->text(); }
-
-    FakeTicks *ticks = nullptr;
-    QStringList notices;
-    QStringList errors;
-    std::unique_ptr<TFormMain1> window;
-};
 
 class MainWindowTest : public QObject {
     Q_OBJECT

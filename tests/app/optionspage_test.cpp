@@ -1,0 +1,335 @@
+#include "windowharness.h"
+
+#include <timerpage.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+
+using namespace tovo;
+using namespace tovo::testing;
+
+Q_CONSTRUCTOR_FUNCTION(pinLocale)
+
+class OptionsPageTest : public QObject {
+    Q_OBJECT
+
+private:
+    WindowFixture f;
+    std::unique_ptr<Harness> &h = f.h;
+    const QString &settings = f.settings;
+
+    Options &options() { return h->window->options(); }
+    template <typename T>
+    T *find(const char *name)
+    {
+        T *widget = h->find<T>(name);
+        if (!widget)
+            qWarning("no widget %s", name);
+        return widget;
+    }
+    void showOptions() { h->tap(Qt::Key_F3); }
+    void showTimer() { h->tap(Qt::Key_F2); }
+    // Clicks a check box or radio button on its indicator.
+    void click(QAbstractButton *button)
+    {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    }
+    // Types into an edit as the user would, then moves the focus on.
+    void type(QWidget *edit, const QString &text)
+    {
+        edit->setFocus();
+        QVERIFY(edit->hasFocus());
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+        find<QCheckBox>("chbBlind")->setFocus();
+    }
+    QString scramble() { return h->text("lbRndStep"); }
+    QStringList states(const char *group)
+    {
+        QStringList out;
+        for (QCheckBox *box : find<QGroupBox>(group)->findChildren<QCheckBox *>())
+            out << (box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        return out;
+    }
+
+private Q_SLOTS:
+    void init() { f.open(); }
+    void cleanup() { f.close(); }
+
+    void controlsShowTheLoadedSettings()
+    {
+        showOptions();
+        auto *cube = find<QComboBox>("cbCube");
+        QCOMPARE(cube->count(), 12);
+        QCOMPARE(cube->currentText(), QStringLiteral("三阶"));
+        QCOMPARE(find<QSpinBox>("edRound")->value(), 12);
+        QCOMPARE(find<QLineEdit>("edRnd")->text(), QStringLiteral("25"));
+        QCOMPARE(find<QSpinBox>("edWatch")->value(), 15);
+        QCOMPARE(find<QSpinBox>("edFontSize")->value(), 150);
+        QCOMPARE(find<QComboBox>("cbFontColor")->currentText(), QStringLiteral("藏青色"));
+        QVERIFY(!find<QComboBox>("cbStartColor")->isVisible());
+        QVERIFY(find<QRadioButton>("rgMode0")->isChecked());
+        QCOMPARE(find<QLineEdit>("edMaxPop")->text(), QStringLiteral("1"));
+        QCOMPARE(find<QLineEdit>("edDNFTime")->text(), QStringLiteral("60"));
+        QCOMPARE(states("chgResult").join(QString()), QStringLiteral("00111111"));
+        QCOMPARE(states("chgOther").join(QString()), QStringLiteral("11001"));
+        QCOMPARE(states("chgKey").join(QString()), QStringLiteral("1011"));
+    }
+
+    void roundSizeTakenWhenTheTimerPageIsShown()
+    {
+        for (int i = 0; i < 7; ++i)
+            h->solve(10000 + 100 * static_cast<quint32>(i));
+        showOptions();
+        type(find<QSpinBox>("edRound"), QStringLiteral("6"));
+        QCOMPARE(options().round, 6);
+        QCOMPARE(h->window->session().roundSize(), 12);
+        showTimer();
+        QCOMPARE(h->window->session().roundSize(), 6);
+        QCOMPARE(h->window->session().currentRound(), 2);
+    }
+
+    void typedValuesHeldInRange_data()
+    {
+        QTest::addColumn<QByteArray>("edit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("round below") << QByteArray("edRound") << QStringLiteral("2") << QStringLiteral("4");
+        QTest::newRow("font size below") << QByteArray("edFontSize") << QStringLiteral("10") << QStringLiteral("20");
+        QTest::newRow("scramble below") << QByteArray("edRnd") << QStringLiteral("9") << QStringLiteral("15");
+        QTest::newRow("scramble in range") << QByteArray("edRnd") << QStringLiteral("40") << QStringLiteral("40");
+        QTest::newRow("allowance above") << QByteArray("edMaxPop") << QStringLiteral("95") << QStringLiteral("90");
+        QTest::newRow("dnf time below") << QByteArray("edDNFTime") << QStringLiteral("3") << QStringLiteral("5");
+        QTest::newRow("dnf time, three digits") << QByteArray("edDNFTime") << QStringLiteral("1000")
+                                                << QStringLiteral("100");
+        QTest::newRow("dnf time emptied") << QByteArray("edDNFTime") << QString() << QStringLiteral("60");
+    }
+    void typedValuesHeldInRange()
+    {
+        QFETCH(QByteArray, edit);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        showOptions();
+        auto *widget = find<QWidget>(edit.constData());
+        auto *spin = qobject_cast<QSpinBox *>(widget);
+        type(widget, typed);
+        QCOMPARE(spin ? spin->text() : qobject_cast<QLineEdit *>(widget)->text(), shown);
+        const int value = shown.toInt();
+        const int held = edit == "edRound"      ? options().round
+                         : edit == "edFontSize" ? options().fontSize
+                         : edit == "edRnd"      ? options().scrambleLength
+                         : edit == "edMaxPop"   ? options().maxPop
+                                                : options().dnfTime;
+        QCOMPARE(held, value);
+    }
+
+    void watchTimeByArrowsOnly()
+    {
+        showOptions();
+        auto *watch = find<QSpinBox>("edWatch");
+        watch->setFocus();
+        QTest::keyClicks(watch, QStringLiteral("9"));
+        QCOMPARE(watch->value(), 15);
+        QTest::keyClick(watch, Qt::Key_Up);
+        QCOMPARE(options().watchTime, 16);
+    }
+
+    void loadedDnfTimeShownUnclamped_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::newRow("below the range") << 2;
+        QTest::newRow("above the range") << 1000;
+    }
+    void loadedDnfTimeShownUnclamped()
+    {
+        QFETCH(int, stored);
+        QVERIFY(writeFile(settings, "[Rubik]\r\nDNFTime=" + QByteArray::number(stored) + "\r\n"));
+        f.restart();
+        showOptions();
+        auto *edit = find<QLineEdit>("edDNFTime");
+        edit->setFocus();
+        find<QCheckBox>("chbBlind")->setFocus();  // left untouched
+        QCOMPARE(edit->text(), QString::number(stored));
+        QCOMPARE(options().dnfTime, stored);
+    }
+
+    void leavingAnEditRedrawsTheScramble_data()
+    {
+        QTest::addColumn<QByteArray>("edit");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("scramble length") << QByteArray("edRnd") << QStringLiteral("15");
+        QTest::newRow("allowance") << QByteArray("edMaxPop") << QStringLiteral("2");
+        QTest::newRow("dnf time") << QByteArray("edDNFTime") << QStringLiteral("90");
+    }
+    void leavingAnEditRedrawsTheScramble()
+    {
+        QFETCH(QByteArray, edit);
+        QFETCH(QString, typed);
+        showOptions();
+        const QString before = scramble();
+        type(find<QWidget>(edit.constData()), typed);
+        QVERIFY(scramble() != before);
+        const qsizetype moves = scramble().split(u' ', Qt::SkipEmptyParts).size();
+        QCOMPARE(moves, edit == "edRnd" ? 15 : 25);
+    }
+
+    void cubeKindRedrawsTheScramble()
+    {
+        showOptions();
+        auto *cube = find<QComboBox>("cbCube");
+        cube->setFocus();
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(cube, Qt::Key_Down);
+        QCOMPARE(cube->currentText(), QStringLiteral("六阶"));
+        QCOMPARE(scramble(), QStringLiteral("不支持的魔方类型......"));
+        QTest::keyClick(cube, Qt::Key_Up);
+        QCOMPARE(options().selectedCubeKind(), QStringLiteral("五阶"));
+        QVERIFY(scramble() != QStringLiteral("不支持的魔方类型......"));
+    }
+
+    void modeLockedWhileAttemptsAreRecorded()
+    {
+        h->solve(10000);
+        showOptions();
+        auto *competition = find<QRadioButton>("rgMode1");
+        QVERIFY(!find<QGroupBox>("rgMode")->isEnabled());
+        click(competition);
+        QCOMPARE(options().mode, Mode::Practice);
+
+        h->answers = {QMessageBox::Yes};
+        h->trigger("btnClear");
+        QVERIFY(find<QGroupBox>("rgMode")->isEnabled());
+        click(competition);
+        QCOMPARE(options().mode, Mode::Competition);
+    }
+
+    void keyPanesAndKeyGroupToggleTogether()
+    {
+        auto *space = find<KeyPane>("slbSStart");
+        QVERIFY(!space->isBlack());
+        QTest::mouseDClick(space, Qt::LeftButton);
+        QVERIFY(space->isBlack());
+        QVERIFY(options().has(KeyItem::SpaceStart));
+        showOptions();
+        auto *item = find<QCheckBox>("chgKey1");
+        QVERIFY(item->isChecked());
+
+        click(item);
+        QVERIFY(!options().has(KeyItem::SpaceStart));
+        showTimer();
+        QVERIFY(!space->isBlack());
+        // With the space bar no longer starting the clock, it arms nothing.
+        h->press(Qt::Key_Space);
+        QCOMPARE(h->window->timer().phase(), Phase::Stopped);
+        h->release(Qt::Key_Space);
+    }
+
+    void stayOnTopFollowsItsItem()
+    {
+        showOptions();
+        auto *item = find<QCheckBox>("chgOther3");
+        click(item);
+        QVERIFY(h->window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(QTest::qWaitForWindowExposed(h->window.get()));
+        // The timer keys still reach the clock in the window shown anew.
+        showTimer();
+        h->leftCtrl(true);
+        h->rightCtrl(true);
+        QCOMPARE(h->window->timer().phase(), Phase::Arming);
+        h->leftCtrl(false);
+        h->rightCtrl(false);
+        showOptions();
+        click(item);
+        QVERIFY(!h->window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    }
+
+    void savedSettingsSurviveARestart()
+    {
+        showOptions();
+        type(find<QSpinBox>("edRound"), QStringLiteral("20"));
+        type(find<QLineEdit>("edDNFTime"), QStringLiteral("90"));
+        type(find<QLineEdit>("edMaxPop"), QStringLiteral("3"));
+        type(find<QLineEdit>("edRnd"), QStringLiteral("30"));
+        click(find<QCheckBox>("chbBold"));
+        click(find<QCheckBox>("chbBlind"));
+        click(find<QCheckBox>("chgResult0"));
+        click(find<QRadioButton>("rgMode1"));
+        auto *colour = find<QComboBox>("cbFontColor");
+        colour->setFocus();
+        QTest::keyClick(colour, Qt::Key_Home);
+        QCOMPARE(colour->currentText(), QStringLiteral("黑色"));
+        auto *font = find<QFontComboBox>("cbFont");
+        const int dejaVu = font->findText(QStringLiteral("DejaVu Serif"));
+        if (dejaVu >= 0)
+            font->setCurrentIndex(dejaVu);
+        const QString fontName = options().fontName;
+        QTest::mouseClick(find<QPushButton>("RzButton2"), Qt::LeftButton);
+        QVERIFY(h->errors.isEmpty());
+
+        f.restart();
+        showOptions();
+        QCOMPARE(find<QSpinBox>("edRound")->value(), 20);
+        QCOMPARE(find<QLineEdit>("edDNFTime")->text(), QStringLiteral("90"));
+        QCOMPARE(find<QLineEdit>("edMaxPop")->text(), QStringLiteral("3"));
+        QVERIFY(!find<QCheckBox>("chbBold")->isChecked());
+        QVERIFY(find<QCheckBox>("chgResult0")->isChecked());
+        QVERIFY(find<QRadioButton>("rgMode1")->isChecked());
+        QCOMPARE(find<QComboBox>("cbFontColor")->currentText(), QStringLiteral("黑色"));
+        QCOMPARE(options().fontName, fontName);
+        if (dejaVu >= 0)
+            QCOMPARE(find<QFontComboBox>("cbFont")->currentText(), QStringLiteral("DejaVu Serif"));
+        // Neither the scramble length nor blindfolding is kept.
+        QCOMPARE(find<QLineEdit>("edRnd")->text(), QStringLiteral("25"));
+        QVERIFY(!find<QCheckBox>("chbBlind")->isChecked());
+    }
+
+    void loadBringsBackTheFile()
+    {
+        showOptions();
+        QTest::mouseClick(find<QPushButton>("RzButton2"), Qt::LeftButton);
+        type(find<QSpinBox>("edRound"), QStringLiteral("30"));
+        click(find<QCheckBox>("chgKey1"));
+        QVERIFY(writeFile(settings, QByteArray(readFile(settings)).replace("StayOnTop=0", "StayOnTop=1")));
+
+        QTest::mouseClick(find<QPushButton>("RzButton1"), Qt::LeftButton);
+        QVERIFY(h->errors.isEmpty());
+        QCOMPARE(find<QSpinBox>("edRound")->value(), 12);
+        QVERIFY(!find<QCheckBox>("chgKey1")->isChecked());
+        QCOMPARE(find<QComboBox>("cbCube")->currentIndex(), -1);
+        QVERIFY(find<QCheckBox>("chgOther3")->isChecked());
+        QVERIFY(h->window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    }
+
+    void loadKeepsTheModeOfARunningSession()
+    {
+        QVERIFY(writeFile(settings, "[Rubik]\r\nMatchMode=1\r\n"));
+        h->solve(10000);
+        showOptions();
+        QTest::mouseClick(find<QPushButton>("RzButton1"), Qt::LeftButton);
+        QCOMPARE(options().mode, Mode::Practice);
+        QVERIFY(find<QRadioButton>("rgMode0")->isChecked());
+    }
+
+    void loadStoppedByABadColourSaysSo()
+    {
+        QVERIFY(writeFile(settings, "[Other]\r\nRound=40\r\n[Font]\r\nFontColor=nocolour\r\n"));
+        showOptions();
+        QTest::mouseClick(find<QPushButton>("RzButton1"), Qt::LeftButton);
+        QCOMPARE(h->errors.size(), 1);
+        QVERIFY2(h->errors.first().contains(QStringLiteral("nocolour")), qPrintable(h->errors.first()));
+        // What was read before the bad value is shown.
+        QCOMPARE(find<QSpinBox>("edRound")->value(), 40);
+    }
+
+};
+
+QTEST_MAIN(OptionsPageTest)
+#include "optionspage_test.moc"

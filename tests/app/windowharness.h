@@ -1,0 +1,201 @@
+#pragma once
+
+#include "../core/timer_fakes.h"
+
+#include <mainwindow.h>
+#include <platform/keyboardlayer.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <deque>
+#include <memory>
+
+namespace tovo::testing {
+
+// Dates and numbers read the same on every machine: the user's locale is
+// simplified Chinese, as for the program's users. Run before main, while no
+// locale has been read yet.
+inline void pinLocale()
+{
+    qputenv("LC_ALL", "zh_CN.UTF-8");
+    qputenv("LANG", "zh_CN.UTF-8");
+}
+
+// A window on fake time: the test fires the timers' ticks and moves the
+// clock by hand, and answers the window's questions and file dialogs from
+// queues. A question or dialog with no answer queued is answered with
+// Cancel or no file, and counted in `unanswered`.
+struct Harness {
+    explicit Harness(const QString &settingsPath)
+    {
+        WindowEnvironment env;
+        env.settingsPath = settingsPath;
+        auto fakeTicks = std::make_unique<FakeTicks>();
+        ticks = fakeTicks.get();
+        env.clock = std::make_unique<FakeClock>(*ticks);
+        env.ticks = std::move(fakeTicks);
+        env.clockTimer = std::make_unique<FakeTimer>();
+        env.pressTimer = std::make_unique<FakeTimer>();
+        env.watchTimer = std::make_unique<FakeTimer>();
+        env.notify = [this](const QString &caption, const QString &text) { notices << caption + u'|' + text; };
+        env.error = [this](const QString &text) { errors << text; };
+        env.ask = [this](const QString &caption, const QString &text, QMessageBox::StandardButtons buttons) {
+            questions << caption + u'|' + text;
+            if (answers.empty()) {
+                ++unanswered;
+                return QMessageBox::Cancel;
+            }
+            const QMessageBox::StandardButton answer = answers.front();
+            answers.pop_front();
+            if (!buttons.testFlag(answer))
+                ++unanswered;  // an answer the question did not offer
+            return answer;
+        };
+        const auto fileDialog = [this](const QString &kind) {
+            return [this, kind](const QString &caption, const QString &filter) {
+                dialogs << kind + u'|' + caption + u'|' + filter;
+                if (fileNames.empty()) {
+                    ++unanswered;
+                    return QString();
+                }
+                QString name = fileNames.front();
+                fileNames.pop_front();
+                return name;
+            };
+        };
+        env.openFileName = fileDialog(QStringLiteral("open"));
+        env.saveFileName = fileDialog(QStringLiteral("save"));
+        window = std::make_unique<TFormMain1>(std::move(env));
+        window->resize(900, 700);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        // Edits take the keyboard focus only in the active window.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void send(QEvent::Type type, int key, quint32 keysym)
+    {
+        QKeyEvent event(type, key, Qt::NoModifier, 0, keysym, 0);
+        QCoreApplication::sendEvent(window->windowHandle(), &event);
+    }
+    void press(int key, quint32 keysym = 0) { send(QEvent::KeyPress, key, keysym); }
+    void release(int key, quint32 keysym = 0) { send(QEvent::KeyRelease, key, keysym); }
+    void tap(int key)
+    {
+        press(key);
+        release(key);
+    }
+    void leftCtrl(bool down)
+    {
+        send(down ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Control, KeyboardLayer::LeftCtrlKeysym);
+    }
+    void rightCtrl(bool down)
+    {
+        send(down ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Control, KeyboardLayer::RightCtrlKeysym);
+    }
+
+    // Both hands down, held until "Go!", the right hand lifted.
+    void start()
+    {
+        leftCtrl(true);
+        rightCtrl(true);
+        for (int i = 0; i < 3; ++i) {
+            ticks->advance(250);
+            window->timer().tmPressTimer();
+        }
+        window->keyboard().repeatTick();
+        rightCtrl(false);
+    }
+    void stopAfter(quint32 ms)
+    {
+        leftCtrl(false);
+        ticks->advance(ms);
+        leftCtrl(true);
+        rightCtrl(true);
+        leftCtrl(false);
+        rightCtrl(false);
+    }
+    void solve(quint32 ms)
+    {
+        start();
+        stopAfter(ms);
+        tap(Qt::Key_Return);
+        tap(Qt::Key_Return);
+    }
+
+    template <typename T>
+    T *find(const char *name)
+    {
+        return window->findChild<T *>(QString::fromLatin1(name));
+    }
+    QString text(const char *name) { return find<QLabel>(name)->text(); }
+    // Runs a tool bar command as a click on its button would.
+    void trigger(const char *name)
+    {
+        QAction *action = find<QAction>(name);
+        QVERIFY2(action, name);
+        action->trigger();
+    }
+
+    FakeTicks *ticks = nullptr;
+    QStringList notices;
+    QStringList errors;
+    std::deque<QMessageBox::StandardButton> answers;
+    QStringList questions;  // "caption|text"
+    std::deque<QString> fileNames;
+    QStringList dialogs;  // "open|caption|filter" or "save|caption|filter"
+    int unanswered = 0;
+    std::unique_ptr<TFormMain1> window;
+};
+
+inline bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+inline QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A window started in a folder of its own, on a settings file that exists,
+// so that no first-run notice comes up.
+struct WindowFixture {
+    QTemporaryDir dir;
+    QString settings = dir.filePath(QStringLiteral("TovoTimer.ini"));
+    std::unique_ptr<Harness> h;
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+    void open(const QByteArray &settingsText = {})
+    {
+        QVERIFY(dir.isValid());
+        QVERIFY(writeFile(settings, settingsText));
+        h = std::make_unique<Harness>(settings);
+    }
+    // A new window on the same folder, as after the program was restarted.
+    void restart()
+    {
+        h.reset();
+        h = std::make_unique<Harness>(settings);
+    }
+    // Closes the window and empties the folder.
+    void close()
+    {
+        h.reset();
+        const QStringList files = QDir(dir.path()).entryList(QDir::Files);
+        for (const QString &file : files)
+            QFile::remove(dir.filePath(file));
+    }
+};
+
+}  // namespace tovo::testing
