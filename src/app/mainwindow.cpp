@@ -294,7 +294,7 @@ void TFormMain1::connectToolBar()
         {u"btnTotal", [this] { m_timer->btnTotalClick(); }},
         {u"btnRound", [this] { m_timer->btnRoundClick(); }},
         {u"btnClear", [this] { btnClearClick(); }},
-        {u"BtnNewsgroups", [this] { BtnNewsgroupsClick(); }},
+        {u"BtnNewsgroups", [this] { m_timer->BtnNewsgroupsClick(); }},
         {u"BtnCancel", [this] { m_timer->BtnCancelClick(); }},
         {u"BtnExecute", [this] { m_timer->BtnExecuteClick(); }},
         {u"BtnCenterJustify", [this] { BtnCenterJustifyClick(); }},
@@ -319,15 +319,6 @@ void TFormMain1::btnClearClick()
     if (m_env.ask(QStringLiteral("注意"), QStringLiteral("清除全部成绩？"), QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes)
         m_timer->ClearResults();
-}
-
-void TFormMain1::BtnNewsgroupsClick()
-{
-    // The attempt under way keeps the scramble it was solved from: it is
-    // stored with the attempt when it is settled.
-    if (m_timer->phase() == Phase::Timing || m_timer->phase() == Phase::Finished)
-        return;
-    m_timer->NewScramble();
 }
 
 void TFormMain1::BtnCenterJustifyClick()

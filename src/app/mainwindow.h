@@ -89,7 +89,6 @@ private:
     // Tool bar commands.
     void connectToolBar();
     void btnClearClick();
-    void BtnNewsgroupsClick();
     void BtnCenterJustifyClick();
     void btnCopyClick();
     void btnSaveClick();

@@ -258,6 +258,13 @@ void SolveTimer::NewScramble()
     m_view->scrambleChanged();
 }
 
+void SolveTimer::BtnNewsgroupsClick()
+{
+    if (m_phase == Phase::Timing || m_phase == Phase::Finished)
+        return;
+    NewScramble();
+}
+
 void SolveTimer::UpdateCounts()
 {
     const RoundFigures &session = m_session.round(0);

@@ -106,6 +106,9 @@ public:
     void ResetTimer();
     void ShowTime(quint32 value, bool hideHundredths);
     void NewScramble();
+    // The tool bar's new scramble: not while an attempt is under way, which
+    // keeps the scramble it is solved from until it is settled.
+    void BtnNewsgroupsClick();
     void UpdateCounts();
 
     // Verdicts.

@@ -551,6 +551,23 @@ TEST_F(TimerTest, StopJustAfterTheTickCounterWraps)
     EXPECT_EQ(timer.elapsed(), 1010u);
 }
 
+TEST_F(TimerTest, NewScrambleOnlyBetweenAttempts)
+{
+    // The attempt under way keeps the scramble it is solved from.
+    QString shown = timer.scramble();
+    timer.BtnNewsgroupsClick();
+    EXPECT_NE(timer.scramble(), shown);
+    startWithCtrl();
+    shown = timer.scramble();
+    timer.BtnNewsgroupsClick();
+    stopWithCtrlAfter(5000);
+    timer.BtnNewsgroupsClick();
+    EXPECT_EQ(timer.scramble(), shown);
+    tap(Key::Enter);
+    tap(Key::Enter);
+    EXPECT_EQ(session.scramble(1), shown.trimmed());
+}
+
 TEST_F(TimerTest, PageChangesRefusedOnlyWhileTiming)
 {
     EXPECT_TRUE(timer.allowsPageChange());
