@@ -21,6 +21,8 @@ QSplitterHandle *CollapsibleSplitter::createHandle()
 
 int CollapsibleSplitter::position() const
 {
+    if (m_pendingPosition >= 0)
+        return m_pendingPosition;
     const QList<int> s = sizes();
     return s.isEmpty() ? 0 : s.first();
 }
@@ -30,13 +32,13 @@ void CollapsibleSplitter::setPosition(int position)
     const QList<int> s = sizes();
     if (s.size() < 2)
         return;
-    const int total = s[0] + s[1];
-    if (total <= 0) {
-        // Not laid out yet: the first pane asks for `position`, the second
-        // takes what is left once the splitter has a size.
-        setSizes({position, 1});
+    if (!isVisible()) {
+        // Not laid out yet: the position is applied when the splitter shows.
+        m_pendingPosition = position;
         return;
     }
+    m_pendingPosition = -1;
+    const int total = s[0] + s[1];
     setSizes({position, std::max(0, total - position)});
 }
 
@@ -44,12 +46,33 @@ void CollapsibleSplitter::collapse()
 {
     if (m_collapsed || count() < 2)
         return;
-    m_restorePosition = position();
+    m_restorePosition = m_pendingPosition >= 0 ? m_pendingPosition : position();
     m_collapsed = true;
+    applyCollapse();
+    Q_EMIT changed();
+}
+
+void CollapsibleSplitter::applyCollapse()
+{
     const QList<int> s = sizes();
+    if (s.size() < 2)
+        return;
     setCollapsible(1, true);
     setSizes({s[0] + s[1], 0});
-    Q_EMIT changed();
+}
+
+void CollapsibleSplitter::showEvent(QShowEvent *event)
+{
+    QSplitter::showEvent(event);
+    // Laid out at last: place the bar where it was asked to be.
+    if (m_pendingPosition < 0)
+        return;
+    const int pending = m_pendingPosition;
+    m_pendingPosition = -1;
+    if (m_collapsed)
+        applyCollapse();
+    else
+        setPosition(pending);
 }
 
 void CollapsibleSplitter::restore()

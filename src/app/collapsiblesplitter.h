@@ -29,14 +29,17 @@ Q_SIGNALS:
 
 protected:
     QSplitterHandle *createHandle() override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     friend class HotSpotHandle;
     void dragEnded();
+    void applyCollapse();
 
     QColor m_hotSpotColor;
     bool m_collapsed = false;
     int m_restorePosition = 0;
+    int m_pendingPosition = -1;  // asked for before the first layout
 };
 
 class HotSpotHandle : public QSplitterHandle {
