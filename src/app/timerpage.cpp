@@ -43,7 +43,7 @@ QLabel *paneLabel(const QString &name, const QColor &color, QWidget *parent)
     if (color.isValid())
         p.setColor(QPalette::WindowText, color);
     label->setPalette(p);
-    label->setContentsMargins(4, 0, 6, 0);
+    label->setContentsMargins(2, 0, 3, 0);
     return label;
 }
 
@@ -55,7 +55,7 @@ KeyPane::KeyPane(const QString &objectName, const QString &fieldLabel, const QSt
     setObjectName(objectName);
     setToolTip(QStringLiteral("双击修改按键设置"));
     setTextFormat(Qt::RichText);
-    setContentsMargins(4, 0, 6, 0);
+    setContentsMargins(2, 0, 3, 0);
     setBlack(false);
 }
 
@@ -232,6 +232,7 @@ QStatusBar *TimerPage::buildStatusBar()
     auto *bar = new QStatusBar(this);
     bar->setObjectName(QStringLiteral("RzStatusBar1"));
     bar->setSizeGripEnabled(false);
+    bar->setFont(uiFont(12));
     m_slbCount = paneLabel(QStringLiteral("slbCount"), {}, bar);
     m_slbFast = paneLabel(QStringLiteral("slbFast"), Qt::blue, bar);
     m_slbSlow = paneLabel(QStringLiteral("slbSlow"), Qt::red, bar);
