@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh xvfb xauth
+scripts/deps.sh
 
 export QT_QPA_PLATFORM=offscreen
 
