@@ -170,12 +170,6 @@ void Session::RecordAttempt(int n, ResultValue value)
 
     const int position = (n - 1) % m_roundSize;  // 0-based within the round
     const bool valid = isValidTime(value);
-    if (valid) {
-        const double seconds = value / 1000.0;
-        const double x = static_cast<double>(m_sessionValid.size());
-        m_chartSum += seconds;
-        m_observer->chartPointAdded(x, seconds, m_chartSum / (x + 1.0));
-    }
 
     // The lists hold exactly the valid times so far: the round list starts
     // again with a round's first attempt, whatever its value.
@@ -186,6 +180,9 @@ void Session::RecordAttempt(int n, ResultValue value)
     if (valid) {
         m_roundValid.append(value);
         m_sessionValid.append(value);
+        // One point per valid time, the line at their mean, in seconds.
+        m_observer->chartPointAdded(static_cast<double>(m_sessionValid.size() - 1), value / 1000.0,
+                                    m_sessionValid.mean() / 1000.0);
     }
 
     if (n % m_roundSize == 0)
@@ -241,7 +238,6 @@ StatusTexts Session::status() const
 void Session::ClearResults()
 {
     m_attemptCount = 0;
-    m_chartSum = 0.0;
     m_observer->chartCleared();
     // Counts beyond the current round are zero already, apart from
     // given-up and voided counts left under old round numbers by a change
@@ -270,7 +266,6 @@ void Session::ReplayResults()
     m_sessionStdDev = 0.0;
     m_roundValid.clear();
     m_sessionValid.clear();
-    m_chartSum = 0.0;
     m_observer->chartCleared();
     m_grid.cutToFirstRound(m_roundSize);
 

@@ -152,7 +152,6 @@ private:
     int m_currentRound = 1;
     int m_roundSize = 0;
     bool m_modeLocked = false;
-    double m_chartSum = 0.0;
     bool m_replaying = false;
 
     ResultGrid m_grid;
