@@ -377,9 +377,6 @@ void TFormMain1::btnOpenClick()
         m_env.error(*error);
         return;
     }
-    // As after clearing the results, the current cell is back in round 1.
-    if (mode == ImportMode::Replace)
-        m_timer->setCurrentCell(m_timer->currentColumn(), 1);
     m_timer->UpdateCounts();
 }
 

@@ -352,6 +352,8 @@ void TimerPage::endReplay()
 {
     m_model->endBatch();
     m_chart->endBatch();
+    // The model was reset, which loses the view's current cell.
+    currentCellChanged();
 }
 
 void TimerPage::statusChanged()
@@ -437,6 +439,7 @@ void TimerPage::beep()
 void TimerPage::gridReset()
 {
     m_model->gridReset();
+    currentCellChanged();
 }
 
 void TimerPage::gridRowsAppended(int first, int last)

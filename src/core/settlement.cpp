@@ -98,8 +98,6 @@ void SolveTimer::btnTotalClick()
 void SolveTimer::ClearResults()
 {
     m_session.ClearResults();
-    // The grid is back to one round row.
-    setCurrentCell(m_currentColumn, 1);
 }
 
 }  // namespace tovo

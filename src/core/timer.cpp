@@ -28,7 +28,12 @@ SolveTimer::SolveTimer(Session &session, const Options &options, ScrambleGenerat
     m_devices.clockTimer.setInterval(ClockInterval);
     m_devices.pressTimer.setInterval(PressInterval);
     m_devices.watchTimer.setInterval(WatchInterval);
-    m_session.setResetTimer([this] { ResetTimer(); });
+    // However the results are cleared (the tool bar, a replacing import),
+    // the timer rests and the grid's current cell is back in its one round row.
+    m_session.setResetTimer([this] {
+        ResetTimer();
+        setCurrentCell(m_currentColumn, 1);
+    });
 }
 
 void SolveTimer::setView(TimerView *view)

@@ -587,6 +587,20 @@ TEST_F(TimerTest, ClearingWhileTimingReleasesTheCursor)
     EXPECT_FALSE(clockTimer.active);
 }
 
+TEST_F(TimerTest, ClearingTheSessionBringsTheCurrentCellBackToRoundOne)
+{
+    // A replacing import clears the session itself, not through the timer.
+    options.round = 4;
+    options.set(ResultItem::AutoGenerate, false);
+    for (int i = 0; i < 5; ++i)
+        solve(10000);
+    bothCtrlDown();  // arming moves the current cell to round 2
+    ASSERT_EQ(timer.currentRow(), 2);
+    session.ClearResults();
+    EXPECT_EQ(timer.currentRow(), 1);
+    EXPECT_EQ(timer.phase(), Phase::Stopped);
+}
+
 TEST_F(TimerTest, Counts)
 {
     options.set(ResultItem::AutoGenerate, false);
