@@ -7,10 +7,10 @@
 #include <platform/devices.h>
 #include <platform/keyboardlayer.h>
 
-#include <options.h>
-#include <scramble.h>
-#include <session.h>
-#include <timer.h>
+#include <settings/options.h>
+#include <cube/scramble.h>
+#include <session/session.h>
+#include <timer/timer.h>
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 // Replaying a large session: recording and statistics must not slow down as
 // the session grows.
-#include <session.h>
+#include <session/session.h>
 
 #include <benchmark/benchmark.h>
 

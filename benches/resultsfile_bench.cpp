@@ -1,7 +1,7 @@
 // Saving and importing a results file of 100,000 attempts: an import reads,
 // checks every line and replays the session; a save writes every line.
-#include <resultsfile.h>
-#include <session.h>
+#include <files/resultsfile.h>
+#include <session/session.h>
 
 #include <QTemporaryDir>
 

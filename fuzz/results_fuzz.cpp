@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the results file's reader, under a locale whose
 // time format names the time zone (zh_CN) and one that does not; what it
 // accepts must be written and read back unchanged.
-#include <resultsfile.h>
-#include <session.h>
+#include <files/resultsfile.h>
+#include <session/session.h>
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the settings file's reader and writer.
-#include <settings.h>
-#include <textfile.h>
+#include <settings/settings.h>
+#include <files/textfile.h>
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <resultgrid.h>
+#include <session/resultgrid.h>
 
 #include <QColor>
 

@@ -9,10 +9,10 @@
 #include "timerpage.h"
 #include "toolbar.h"
 
-#include <resultsfile.h>
-#include <settings.h>
+#include <files/resultsfile.h>
+#include <settings/settings.h>
 #include <tovo/version.h>
-#include <windowrules.h>
+#include <window/windowrules.h>
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <datetimetext.h>
-#include <layout.h>
-#include <options.h>
-#include <scramble.h>
-#include <session.h>
-#include <timer.h>
+#include <files/datetimetext.h>
+#include <settings/layout.h>
+#include <settings/options.h>
+#include <cube/scramble.h>
+#include <session/session.h>
+#include <timer/timer.h>
 
 #include <QMainWindow>
 #include <QMessageBox>

@@ -2,7 +2,7 @@
 
 #include "colors.h"
 
-#include <colourname.h>
+#include <settings/colourname.h>
 
 #include <QCheckBox>
 #include <QPainter>

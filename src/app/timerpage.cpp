@@ -7,8 +7,8 @@
 #include "resultchart.h"
 #include "resultgridmodel.h"
 
-#include <options.h>
-#include <windowrules.h>
+#include <settings/options.h>
+#include <window/windowrules.h>
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,8 +3,8 @@
 #include "platform/beeper.h"
 #include "platform/cursorconfinement.h"
 
-#include <session.h>
-#include <timer.h>
+#include <session/session.h>
+#include <timer/timer.h>
 
 #include <QLabel>
 #include <QWidget>

@@ -2,9 +2,9 @@
 
 #include <platform/keyboardlayer.h>
 
-#include <options.h>
-#include <scramble.h>
-#include <session.h>
+#include <settings/options.h>
+#include <cube/scramble.h>
+#include <session/session.h>
 
 #include <QKeyEvent>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #include "printers.h"
 
-#include <datetimetext.h>
+#include <files/datetimetext.h>
 
 #include <gtest/gtest.h>
 

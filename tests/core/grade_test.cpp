@@ -1,7 +1,7 @@
 #include "printers.h"
 
-#include <grade.h>
-#include <options.h>
+#include <session/grade.h>
+#include <settings/options.h>
 
 #include <gtest/gtest.h>
 

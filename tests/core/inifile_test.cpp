@@ -1,7 +1,7 @@
 #include "printers.h"
 
-#include <inifile.h>
-#include <numbertext.h>
+#include <files/inifile.h>
+#include <settings/numbertext.h>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "printers.h"
 
-#include <report.h>
-#include <session.h>
+#include <session/report.h>
+#include <session/session.h>
 
 #include <gtest/gtest.h>
 

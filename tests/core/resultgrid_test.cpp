@@ -1,6 +1,6 @@
 #include "printers.h"
 
-#include <resultgrid.h>
+#include <session/resultgrid.h>
 
 #include <QStringList>
 

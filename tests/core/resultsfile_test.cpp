@@ -1,9 +1,9 @@
 #include "filetest.h"
 #include "printers.h"
 
-#include <resultsfile.h>
-#include <scramble.h>
-#include <session.h>
+#include <files/resultsfile.h>
+#include <cube/scramble.h>
+#include <session/session.h>
 
 #include <QDir>
 #include <QTemporaryDir>

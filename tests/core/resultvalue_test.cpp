@@ -1,6 +1,6 @@
 #include "printers.h"
 
-#include <resultvalue.h>
+#include <session/resultvalue.h>
 
 #include <gtest/gtest.h>
 

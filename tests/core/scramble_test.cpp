@@ -1,6 +1,6 @@
 #include "printers.h"
 
-#include <scramble.h>
+#include <cube/scramble.h>
 
 #include <QStringList>
 

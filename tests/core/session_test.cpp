@@ -1,7 +1,7 @@
 #include "printers.h"
 
-#include <session.h>
-#include <statistics.h>
+#include <session/session.h>
+#include <session/statistics.h>
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #include "filetest.h"
 #include "printers.h"
 
-#include <colourname.h>
-#include <settings.h>
+#include <settings/colourname.h>
+#include <settings/settings.h>
 
 #include <QDir>
 #include <QTemporaryDir>

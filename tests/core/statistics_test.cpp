@@ -1,7 +1,7 @@
 #include "printers.h"
 
-#include <statistics.h>
-#include <validtimes.h>
+#include <session/statistics.h>
+#include <session/validtimes.h>
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "printers.h"
 #include "timer_fakes.h"
 
-#include <options.h>
-#include <scramble.h>
-#include <session.h>
+#include <settings/options.h>
+#include <cube/scramble.h>
+#include <session/session.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "printers.h"
 
-#include <windowrules.h>
+#include <window/windowrules.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <timerdevices.h>
+#include <timer/timerdevices.h>
 
 #include <QElapsedTimer>
 #include <QTimer>

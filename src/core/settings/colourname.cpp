@@ -1,6 +1,6 @@
-#include "colourname.h"
+#include "settings/colourname.h"
 
-#include "numbertext.h"
+#include "settings/numbertext.h"
 
 #include <array>
 

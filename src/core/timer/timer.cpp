@@ -1,9 +1,9 @@
-#include "timer.h"
+#include "timer/timer.h"
 
-#include "grade.h"
-#include "options.h"
-#include "scramble.h"
-#include "session.h"
+#include "session/grade.h"
+#include "settings/options.h"
+#include "cube/scramble.h"
+#include "session/session.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datetimetext.h"
+#include "files/datetimetext.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "grade.h"
+#include "session/grade.h"
 
-#include "options.h"
+#include "settings/options.h"
 
 #include <array>
 

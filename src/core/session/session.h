@@ -1,10 +1,10 @@
 #pragma once
 
-#include "datetimetext.h"
-#include "options.h"
-#include "resultgrid.h"
-#include "resultvalue.h"
-#include "validtimes.h"
+#include "files/datetimetext.h"
+#include "settings/options.h"
+#include "session/resultgrid.h"
+#include "session/resultvalue.h"
+#include "session/validtimes.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "layout.h"
-#include "options.h"
+#include "settings/layout.h"
+#include "settings/options.h"
 
 #include <QString>
 #include <QStringView>

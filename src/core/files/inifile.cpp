@@ -1,6 +1,6 @@
-#include "inifile.h"
+#include "files/inifile.h"
 
-#include "textfile.h"
+#include "files/textfile.h"
 
 namespace tovo {
 

@@ -1,4 +1,4 @@
-#include "validtimes.h"
+#include "session/validtimes.h"
 
 #include <algorithm>
 #include <cmath>

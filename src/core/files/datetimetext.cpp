@@ -1,4 +1,4 @@
-#include "datetimetext.h"
+#include "files/datetimetext.h"
 
 #include <algorithm>
 #include <cmath>

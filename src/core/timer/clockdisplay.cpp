@@ -1,7 +1,7 @@
 // The clock of the solve timer: the digit labels, the running clock tick
 // with its automatic DNF, and the inspection countdown.
-#include "options.h"
-#include "timer.h"
+#include "settings/options.h"
+#include "timer/timer.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "session.h"
+#include "session/session.h"
 
-#include "statistics.h"
+#include "session/statistics.h"
 
 namespace tovo {
 

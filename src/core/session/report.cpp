@@ -1,8 +1,8 @@
-#include "report.h"
+#include "session/report.h"
 
-#include "grade.h"
-#include "session.h"
-#include "statistics.h"
+#include "session/grade.h"
+#include "session/session.h"
+#include "session/statistics.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "resultgrid.h"
+#include "session/resultgrid.h"
 
 namespace tovo {
 

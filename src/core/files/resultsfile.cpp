@@ -1,8 +1,8 @@
-#include "resultsfile.h"
+#include "files/resultsfile.h"
 
-#include "numbertext.h"
-#include "session.h"
-#include "textfile.h"
+#include "settings/numbertext.h"
+#include "session/session.h"
+#include "files/textfile.h"
 
 #include <QDir>
 

@@ -1,8 +1,8 @@
 // The verdict on a stopped time, the grid's current cell and the report
 // commands of the solve timer.
-#include "options.h"
-#include "session.h"
-#include "timer.h"
+#include "settings/options.h"
+#include "session/session.h"
+#include "timer/timer.h"
 
 namespace tovo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datetimetext.h"
-#include "resultvalue.h"
+#include "files/datetimetext.h"
+#include "session/resultvalue.h"
 
 #include <QByteArrayView>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "textfile.h"
+#include "files/textfile.h"
 
 #include <QDir>
 #include <QFile>

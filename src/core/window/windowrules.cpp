@@ -1,7 +1,7 @@
-#include "windowrules.h"
+#include "window/windowrules.h"
 
-#include "options.h"
-#include "resultvalue.h"
+#include "settings/options.h"
+#include "session/resultvalue.h"
 
 #include <algorithm>
 

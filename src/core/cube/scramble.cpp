@@ -1,4 +1,4 @@
-#include "scramble.h"
+#include "cube/scramble.h"
 
 #include <chrono>
 #include <random>

@@ -1,6 +1,6 @@
-#include "statistics.h"
+#include "session/statistics.h"
 
-#include "resultvalue.h"
+#include "session/resultvalue.h"
 
 namespace tovo {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "report.h"
-#include "resultvalue.h"
-#include "timerdevices.h"
+#include "session/report.h"
+#include "session/resultvalue.h"
+#include "timer/timerdevices.h"
 
 #include <QString>
 

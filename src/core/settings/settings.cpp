@@ -1,9 +1,9 @@
-#include "settings.h"
+#include "settings/settings.h"
 
-#include "colourname.h"
-#include "inifile.h"
-#include "numbertext.h"
-#include "textfile.h"
+#include "settings/colourname.h"
+#include "files/inifile.h"
+#include "settings/numbertext.h"
+#include "files/textfile.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "layout.h"
+#include "settings/layout.h"
 
 #include <algorithm>
 

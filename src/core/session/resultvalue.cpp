@@ -1,4 +1,4 @@
-#include "resultvalue.h"
+#include "session/resultvalue.h"
 
 #include <algorithm>
 #include <cmath>

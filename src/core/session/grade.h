@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resultvalue.h"
+#include "session/resultvalue.h"
 
 #include <QString>
 

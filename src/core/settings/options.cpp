@@ -1,4 +1,4 @@
-#include "options.h"
+#include "settings/options.h"
 
 namespace tovo {
 
