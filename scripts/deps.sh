@@ -7,8 +7,10 @@ packages=(
   build-essential cmake ninja-build pkg-config clang
   libclang-rt-14-dev  # libFuzzer and the sanitizer runtimes for clang
   qt6-base-dev qt6-charts-dev qt6-multimedia-dev libgl-dev libxcb1-dev
+  libqt6opengl6-dev  # Qt6Charts' CMake package needs Qt6OpenGL's; qt6-base-dev only recommends it
   libqt6svg6  # the SVG icon engine that draws the tool bar's images
   libgtest-dev libgmock-dev libbenchmark-dev
+  desktop-file-utils appstream  # the tests validate the menu entry and the AppStream data
   "$@"
 )
 
@@ -23,6 +25,6 @@ if ((${#missing[@]})); then
   sudo=()
   if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
   echo "Installing: ${missing[*]}"
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
 fi

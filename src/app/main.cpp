@@ -1,6 +1,9 @@
+#include "commandline.h"
 #include "mainwindow.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QMessageBox>
 #include <QProxyStyle>
 
 namespace {
@@ -21,9 +24,24 @@ public:
 
 int main(int argc, char *argv[])
 {
+    // Help and version print without a window, so they need no display.
+    if (tovo::wantsTextOnly(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        return tovo::runTextOnly();
+    }
+
     QApplication app(argc, argv);
+    const tovo::CommandLine line = tovo::parseWindowCommandLine();
     QApplication::setStyle(new ImmediateHintStyle);
     QCoreApplication::setApplicationName(QStringLiteral("拓沃魔方计时器"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tovotimer"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tovotimer.svg")));
+    if (line.userSettings) {
+        // Without the folder the settings stay in the working directory.
+        const QString error = tovo::enterUserSettingsFolder();
+        if (!error.isEmpty())
+            QMessageBox::warning(nullptr, QCoreApplication::applicationName(), error);
+    }
     tovo::TFormMain1 window;
     window.show();
     return QApplication::exec();

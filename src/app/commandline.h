@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+class QCommandLineParser;
+
+namespace tovo {
+
+// The program's command line. Asking for help or the version prints and
+// ends without opening a window, so it works where there is no display.
+struct CommandLine {
+    // Keep the settings file in the user's configuration folder rather than
+    // the working directory (what the desktop menu's launcher asks for).
+    bool userSettings = false;
+};
+
+// Sets the options on a parser; the same set is used with and without a window.
+void describeOptions(QCommandLineParser &parser);
+
+// True when the arguments ask only for printed output (help or version), so
+// that no window and no display is needed. Checked before any application
+// object exists.
+bool wantsTextOnly(int argc, const char *const *argv);
+
+// Runs a text-only command line on the QCoreApplication that exists: prints
+// the help or version, or the error, and gives the exit code.
+int runTextOnly();
+
+// Reads the options of a window run from the application's arguments.
+// Unknown options end the program with a message, as usual for a command.
+CommandLine parseWindowCommandLine();
+
+// The folder the launcher keeps the settings in: $XDG_CONFIG_HOME/tovotimer
+// (~/.config/tovotimer by default).
+QString userSettingsFolder();
+
+// Makes the user's settings folder (created when missing) the working
+// directory. Returns an error text naming the folder, or empty on success.
+QString enterUserSettingsFolder();
+
+}  // namespace tovo
