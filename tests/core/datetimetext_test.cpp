@@ -30,6 +30,8 @@ TEST(DateTimeFormat, DateAndTimeOrDateAloneAtMidnight)
     EXPECT_EQ(format.text(toOleDate(QDateTime(QDate(2009, 5, 17), QTime(0, 0)))), u"2009-5-17");
     EXPECT_EQ(format.text(toOleDate(QDateTime(QDate(2009, 5, 17), QTime(0, 0, 1)))),
               u"2009-5-17 0:00:01");
+    // Milliseconds are not written, so they do not keep the time.
+    EXPECT_EQ(format.text(toOleDate(QDateTime(QDate(2009, 5, 17), QTime(0, 0, 0, 400)))), u"2009-5-17");
 }
 
 TEST(DateTimeFormat, ParsesWhatItWrites)

@@ -208,7 +208,8 @@ QString DateTimeFormat::text(OleDate date) const
 {
     const DateAndTime parts = partsOf(date);
     QString out = m_locale.toString(parts.date, m_dateFormats.front());
-    if (parts.time != QTime(0, 0))
+    // Milliseconds do not show, so they do not count.
+    if (parts.time.hour() != 0 || parts.time.minute() != 0 || parts.time.second() != 0)
         out += QLatin1Char(' ') + m_locale.toString(parts.time, m_timeFormat);
     return out;
 }
