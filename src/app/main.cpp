@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "qttranslations.h"
 
 #include <QApplication>
 #include <QProxyStyle>
@@ -23,6 +24,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setStyle(new ImmediateHintStyle);
+    tovo::installQtTranslations(QLocale::system());
     QCoreApplication::setApplicationName(QStringLiteral("拓沃魔方计时器"));
     tovo::TFormMain1 window;
     window.show();
