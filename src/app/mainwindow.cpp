@@ -127,8 +127,10 @@ TFormMain1::TFormMain1(WindowEnvironment environment, QWidget *parent)
     m_pages->addTab(m_aboutPage, QStringLiteral("说明(F1)"));
     m_pages->tabBar()->installEventFilter(this);
     m_pages->tabBar()->setStyleSheet(tabStyle());
+    // The tool bar lies over the tab row, right of the tabs.
     m_toolBar = new ToolBar(m_pages);
-    m_pages->setCornerWidget(m_toolBar, Qt::TopRightCorner);
+    m_toolBar->adjustSize();
+    m_toolBar->raise();
     setCentralWidget(m_pages);
 
     m_timer->setView(m_timerPage);
@@ -461,6 +463,11 @@ bool TFormMain1::saveSettings()
 
 bool TFormMain1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_pages->tabBar() && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        // At x 200, or right after the tabs when they reach further.
+        const QRect tabs = m_pages->tabBar()->geometry();
+        m_toolBar->move(std::max(ToolBarLeft, tabs.right() + 1), 0);
+    }
     // The tab row takes no clicks, wheels or keys while the clock runs.
     if (watched == m_pages->tabBar() && m_timer->phase() == Phase::Timing) {
         switch (event->type()) {
