@@ -177,6 +177,7 @@ QWidget *TimerPage::buildResultArea()
     m_grid->setObjectName(QStringLiteral("sgCube"));
     m_model = new ResultGridModel(m_session, this);
     m_grid->setModel(m_model);
+    m_grid->setItemDelegate(new ResultCellDelegate(m_grid));
     m_grid->setFont(uiFont(12));
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);

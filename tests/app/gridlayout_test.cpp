@@ -17,6 +17,27 @@ using namespace tovo::testing;
 
 Q_CONSTRUCTOR_FUNCTION(pinLocale)
 
+namespace {
+
+bool near(QRgb pixel, const QColor &colour, int tolerance = 12)
+{
+    return std::abs(qRed(pixel) - colour.red()) <= tolerance && std::abs(qGreen(pixel) - colour.green()) <= tolerance
+           && std::abs(qBlue(pixel) - colour.blue()) <= tolerance;
+}
+
+// How many pixels of the image are about the colour.
+int pixelsOf(const QImage &image, const QColor &colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += near(image.pixel(x, y), colour) ? 1 : 0;
+    }
+    return count;
+}
+
+}  // namespace
+
 // The results grid and the tool bar as the window draws and places them.
 class GridLayoutTest : public QObject {
     Q_OBJECT
@@ -55,6 +76,43 @@ private Q_SLOTS:
     // is known.
     void init() { f.open("[Layout]\r\nMaximized=0\r\nWidth=900\r\nHeight=700\r\n"); }
     void cleanup() { f.close(); }
+
+    void highlightedCellsKeepTheirColours_data()
+    {
+        QTest::addColumn<QByteArray>("verdict");  // tool bar button, or empty for a time
+        QTest::addColumn<int>("column");          // model column of the current cell
+        QTest::addColumn<QColor>("expected");
+        QTest::addColumn<bool>("highlightedText");  // the selection's text colour shows
+        QTest::newRow("DNF") << QByteArray("BtnCancel") << 0 << QColor(0xC0, 0xC0, 0xC0) << false;
+        QTest::newRow("POP") << QByteArray("BtnExecute") << 0 << QColor(0xC0, 0xC0, 0xC0) << false;
+        QTest::newRow("best") << QByteArray() << 12 << QColor(Qt::blue) << false;
+        QTest::newRow("worst") << QByteArray() << 13 << QColor(Qt::red) << false;
+        QTest::newRow("average") << QByteArray() << 14 << QColor(0x00, 0x80, 0x00) << false;
+        QTest::newRow("stability") << QByteArray() << 15 << QColor(0x80, 0x00, 0x00) << false;
+        QTest::newRow("a time") << QByteArray() << 0 << QColor() << true;
+    }
+    void highlightedCellsKeepTheirColours()
+    {
+        QFETCH(QByteArray, verdict);
+        QFETCH(int, column);
+        QFETCH(QColor, expected);
+        QFETCH(bool, highlightedText);
+        if (verdict.isEmpty()) {
+            h->solve(12340);
+        } else {
+            h->start();
+            h->stopAfter(12340);
+            h->trigger(verdict.constData());
+        }
+        h->solve(13450);
+        const QImage cell = drawnCurrent(0, column);
+        const QPalette palette = grid()->palette();
+        const QColor selectedText = palette.color(QPalette::Active, QPalette::HighlightedText);
+        QVERIFY(pixelsOf(cell, palette.color(QPalette::Active, QPalette::Highlight)) > cell.width());
+        if (expected.isValid())
+            QVERIFY2(pixelsOf(cell, expected) > 0, qPrintable(expected.name()));
+        QCOMPARE(pixelsOf(cell, selectedText) > 0, highlightedText);
+    }
 
     void toolBarRightOfTheTabs_data()
     {
