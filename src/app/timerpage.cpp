@@ -178,7 +178,7 @@ QWidget *TimerPage::buildResultArea()
     m_model = new ResultGridModel(m_session, this);
     m_grid->setModel(m_model);
     m_grid->setItemDelegate(new ResultCellDelegate(m_grid));
-    m_grid->setFont(uiFont(12));
+    m_grid->setFont(uiFont(11));
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -186,8 +186,14 @@ QWidget *TimerPage::buildResultArea()
     m_grid->setToolTip(QStringLiteral("双击查看打乱步骤"));
     m_grid->horizontalHeader()->setDefaultSectionSize(35);
     m_grid->horizontalHeader()->setMinimumSectionSize(10);
-    m_grid->verticalHeader()->setDefaultSectionSize(19);
+    // Rows of 17 pixels, the header row as well.
+    m_grid->verticalHeader()->setMinimumSectionSize(10);
+    m_grid->verticalHeader()->setDefaultSectionSize(17);
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->horizontalHeader()->setFixedHeight(17);
+    // The headers of the current cell's row and column look like the others.
+    m_grid->horizontalHeader()->setHighlightSections(false);
+    m_grid->verticalHeader()->setHighlightSections(false);
     m_grid->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: %1; border: 1px solid #c0c0c0; padding-left: 2px; }"
                                          "QTableCornerButton::section { background-color: %1; border: 1px solid #c0c0c0; }")
                               .arg(PaleYellow.name()));

@@ -114,6 +114,44 @@ private Q_SLOTS:
         QCOMPARE(pixelsOf(cell, selectedText) > 0, highlightedText);
     }
 
+    void rowsOfSeventeenPixelsInElevenPixelText()
+    {
+        h->solve(12340);
+        QCOMPARE(grid()->rowHeight(0), 17);
+        QCOMPARE(columns()->height(), 17);
+        QCOMPARE(grid()->font().pixelSize(), 11);
+        // The text stands 2 pixels below the cell's top.
+        const QImage cell = drawnCurrent(0, 0);
+        const QColor background = grid()->palette().color(QPalette::Active, QPalette::Highlight);
+        int top = -1;
+        for (int y = 0; y < cell.height() && top < 0; ++y) {
+            for (int x = 3; x < cell.width() - 1; ++x) {
+                if (!near(cell.pixel(x, y), background, 40)) {
+                    top = y;
+                    break;
+                }
+            }
+        }
+        // The line's top 2 pixels down puts the digits' top this far.
+        const QFontMetrics metrics(grid()->font());
+        const int digitsTop = 2 + metrics.ascent() + metrics.tightBoundingRect(QStringLiteral("12.34")).top();
+        QVERIFY2(std::abs(top - digitsTop) <= 1, qPrintable(QStringLiteral("%1 %2").arg(top).arg(digitsTop)));
+    }
+
+    void headersOfTheCurrentCellAreNotBold()
+    {
+        h->solve(12340);
+        const auto header = [this](int column) {
+            return columns()->grab(QRect(columns()->sectionViewportPosition(column), 0,
+                                         columns()->sectionSize(column), columns()->height()))
+                .toImage();
+        };
+        drawnCurrent(0, 1);
+        const QImage plain = header(0);
+        drawnCurrent(0, 0);
+        QCOMPARE(header(0), plain);
+    }
+
     void toolBarRightOfTheTabs_data()
     {
         QTest::addColumn<int>("windowWidth");
