@@ -226,6 +226,8 @@ void TFormMain1::showEvent(QShowEvent *event)
 
 void TFormMain1::FormShow()
 {
+    // The fit spreads over the grid as the start-up lays it out.
+    m_session.ensureRoundSize();
     m_timerPage->FitColumns(width() - 18);
     splResultChange();
     if (m_pages->currentIndex() == TimerPageIndex) {
@@ -278,10 +280,9 @@ void TFormMain1::TabSheet1Show()
     m_timerPage->ShowKeySettings();
     splMainChange();
     const int size = Options::RoundRange.clamp(m_options.round);
-    if (size != m_session.roundSize()) {
+    // A new layout gives the columns the default width; nothing refits them.
+    if (size != m_session.roundSize())
         replay([&] { m_session.ApplyRoundSize(size); });
-        fitColumnsToGrid();
-    }
 }
 
 void TFormMain1::fitColumnsToGrid()

@@ -327,13 +327,27 @@ void TimerPage::onKeyPaneDoubleClicked(KeyPane *pane)
 
 void TimerPage::FitColumns(int width)
 {
-    const std::vector<int> widths = FitColumnWidths(width, m_session.grid().columnCount());
+    std::vector<int> widths = FitColumnWidths(width, m_session.grid().columnCount());
     if (widths.empty())
         return;
-    m_grid->verticalHeader()->setFixedWidth(widths.front());
     m_grid->horizontalHeader()->setDefaultSectionSize(widths.front());
-    for (std::size_t c = 1; c < widths.size(); ++c)
-        m_grid->setColumnWidth(static_cast<int>(c) - 1, std::max(widths[c], 10));
+    m_columnWidths = std::move(widths);
+    applyColumnWidths();
+}
+
+void TimerPage::applyColumnWidths()
+{
+    // Columns keep their widths while their number stays; a new layout of
+    // the grid gives every column the default width, that of the last fit.
+    const auto columns = static_cast<std::size_t>(m_session.grid().columnCount());
+    const int standard = m_grid->horizontalHeader()->defaultSectionSize();
+    if (m_columnWidths.size() != columns)
+        m_columnWidths.assign(columns, standard);
+    if (columns == 0)
+        return;
+    m_grid->verticalHeader()->setFixedWidth(m_columnWidths.front());
+    for (std::size_t c = 1; c < columns; ++c)
+        m_grid->setColumnWidth(static_cast<int>(c) - 1, std::max(m_columnWidths[c], 10));
 }
 
 void TimerPage::AdjustTimerWidth()
@@ -359,6 +373,7 @@ void TimerPage::endReplay()
 {
     m_model->endBatch();
     m_chart->endBatch();
+    applyColumnWidths();
     // The model was reset, which loses the view's current cell.
     currentCellChanged();
 }
@@ -446,6 +461,7 @@ void TimerPage::beep()
 void TimerPage::gridReset()
 {
     m_model->gridReset();
+    applyColumnWidths();
     currentCellChanged();
 }
 

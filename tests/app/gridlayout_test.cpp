@@ -152,6 +152,31 @@ private Q_SLOTS:
         QCOMPARE(header(0), plain);
     }
 
+    void columnsFittedAtStartUpKeptUntilTheRoundSizeChanges()
+    {
+        // 900 - 18 pixels over 17 columns: 50 each, the last the rest.
+        std::vector<int> fitted = FitColumnWidths(882, 17);
+        QCOMPARE(fitted.front(), 50);
+        QCOMPARE(widths(), fitted);
+
+        // Showing the page again, solving, clearing: the widths stay.
+        h->tap(Qt::Key_F3);
+        h->tap(Qt::Key_F2);
+        for (int i = 0; i < 13; ++i)
+            h->solve(10000);
+        h->answers = {QMessageBox::Yes};
+        h->trigger("btnClear");
+        QCOMPARE(widths(), fitted);
+
+        // A new round size: every column the default width, that of the fit.
+        setRoundSize(5);
+        QCOMPARE(widths(), std::vector<int>(10, 50));
+        h->trigger("BtnCenterJustify");
+        QCOMPARE(widths(), FitColumnWidths(65 * 10, 10));
+        setRoundSize(6);
+        QCOMPARE(widths(), std::vector<int>(11, 64));
+    }
+
     void toolBarRightOfTheTabs_data()
     {
         QTest::addColumn<int>("windowWidth");
