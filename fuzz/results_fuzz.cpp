@@ -1,6 +1,6 @@
-// Feeds arbitrary bytes to the results file's reader, under a locale whose
-// time format names the time zone (zh_CN) and one that does not; what it
-// accepts must be written and read back unchanged.
+// Feeds arbitrary bytes to the results file's reader, under the locale of
+// the program's users (zh_CN) and a format of its own; what it accepts must
+// be written and read back unchanged.
 #include <files/resultsfile.h>
 #include <session/session.h>
 
@@ -41,9 +41,10 @@ void roundTrip(const QByteArray &bytes, const tovo::DateTimeFormat &format)
     for (std::size_t i = 0; i < parsed.lines.size(); ++i) {
         const tovo::ResultLine &a = parsed.lines[i];
         const tovo::ResultLine &b = reread.lines[i];
-        if (a.value != b.value || tovo::Session::trimScramble(a.scramble) != b.scramble)
+        if (a.value != b.value || a.scramble != b.scramble)
             std::abort();
-        if (a.start && tovo::fromOleDate(*a.start) != tovo::fromOleDate(b.start.value_or(-1.0)))
+        // Read back to the precision the text has.
+        if (a.start && (!b.start || format.text(*a.start) != format.text(*b.start)))
             std::abort();
     }
 }
@@ -53,11 +54,11 @@ void roundTrip(const QByteArray &bytes, const tovo::DateTimeFormat &format)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     static const tovo::DateTimeFormat plain(QLocale::c(), QStringLiteral("yyyy-M-d"), QStringLiteral("H:mm:ss"));
-    static const tovo::DateTimeFormat zoned =
+    static const tovo::DateTimeFormat users =
         tovo::DateTimeFormat::forLocale(QLocale(QLocale::Chinese, QLocale::China));
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data),
                                                      static_cast<qsizetype>(size));
     roundTrip(bytes, plain);
-    roundTrip(bytes, zoned);
+    roundTrip(bytes, users);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "commandline.h"
 #include "mainwindow.h"
+#include "qttranslations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -33,6 +34,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const tovo::CommandLine line = tovo::parseWindowCommandLine();
     QApplication::setStyle(new ImmediateHintStyle);
+    tovo::installQtTranslations(QLocale::system());
     QCoreApplication::setApplicationName(QStringLiteral("拓沃魔方计时器"));
     QGuiApplication::setDesktopFileName(QStringLiteral("tovotimer"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tovotimer.svg")));

@@ -127,8 +127,10 @@ TFormMain1::TFormMain1(WindowEnvironment environment, QWidget *parent)
     m_pages->addTab(m_aboutPage, QStringLiteral("说明(F1)"));
     m_pages->tabBar()->installEventFilter(this);
     m_pages->tabBar()->setStyleSheet(tabStyle());
+    // The tool bar lies over the tab row, right of the tabs.
     m_toolBar = new ToolBar(m_pages);
-    m_pages->setCornerWidget(m_toolBar, Qt::TopRightCorner);
+    m_toolBar->adjustSize();
+    m_toolBar->raise();
     setCentralWidget(m_pages);
 
     m_timer->setView(m_timerPage);
@@ -224,6 +226,8 @@ void TFormMain1::showEvent(QShowEvent *event)
 
 void TFormMain1::FormShow()
 {
+    // The fit spreads over the grid as the start-up lays it out.
+    m_session.ensureRoundSize();
     m_timerPage->FitColumns(width() - 18);
     splResultChange();
     if (m_pages->currentIndex() == TimerPageIndex) {
@@ -276,10 +280,9 @@ void TFormMain1::TabSheet1Show()
     m_timerPage->ShowKeySettings();
     splMainChange();
     const int size = Options::RoundRange.clamp(m_options.round);
-    if (size != m_session.roundSize()) {
+    // A new layout gives the columns the default width; nothing refits them.
+    if (size != m_session.roundSize())
         replay([&] { m_session.ApplyRoundSize(size); });
-        fitColumnsToGrid();
-    }
 }
 
 void TFormMain1::fitColumnsToGrid()
@@ -461,6 +464,11 @@ bool TFormMain1::saveSettings()
 
 bool TFormMain1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_pages->tabBar() && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        // At x 200, or right after the tabs when they reach further.
+        const QRect tabs = m_pages->tabBar()->geometry();
+        m_toolBar->move(std::max(ToolBarLeft, tabs.right() + 1), 0);
+    }
     // The tab row takes no clicks, wheels or keys while the clock runs.
     if (watched == m_pages->tabBar() && m_timer->phase() == Phase::Timing) {
         switch (event->type()) {

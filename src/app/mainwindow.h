@@ -53,6 +53,8 @@ public:
     static constexpr int TimerPageIndex = 0;
     static constexpr int OptionsPageIndex = 1;
     static constexpr int AboutPageIndex = 2;
+    // Where the tool bar starts over the tab row.
+    static constexpr int ToolBarLeft = 200;
 
     explicit TFormMain1(WindowEnvironment environment = {}, QWidget *parent = nullptr);
     ~TFormMain1() override;

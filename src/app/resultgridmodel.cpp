@@ -2,6 +2,9 @@
 
 #include "colors.h"
 
+#include <QApplication>
+#include <QPainter>
+
 namespace tovo {
 
 ResultGridModel::ResultGridModel(const Session &session, QObject *parent)
@@ -35,7 +38,7 @@ QVariant ResultGridModel::data(const QModelIndex &index, int role) const
             return c;
         return {};
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+        return QVariant::fromValue(Qt::AlignLeft | Qt::AlignTop);
     default:
         return {};
     }
@@ -97,6 +100,33 @@ void ResultGridModel::endBatch()
 {
     m_batch = false;
     gridReset();
+}
+
+void ResultCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                               const QModelIndex &index) const
+{
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QWidget *widget = opt.widget;
+    const QStyle *style = widget ? widget->style() : QApplication::style();
+    // The background only: the style's text would take the highlighted
+    // text colour over the cell's own.
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
+
+    const QPalette::ColorGroup group = !opt.state.testFlag(QStyle::State_Enabled) ? QPalette::Disabled
+                                       : opt.state.testFlag(QStyle::State_Active) ? QPalette::Active
+                                                                                   : QPalette::Inactive;
+    const QVariant own = index.data(Qt::ForegroundRole);
+    const QColor colour = own.canConvert<QColor>() ? own.value<QColor>()
+                          : opt.state.testFlag(QStyle::State_Selected)
+                              ? opt.palette.color(group, QPalette::HighlightedText)
+                              : opt.palette.color(group, QPalette::Text);
+    painter->save();
+    painter->setClipRect(opt.rect);
+    painter->setPen(colour);
+    painter->setFont(opt.font);
+    painter->drawText(opt.rect.adjusted(3, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, opt.text);
+    painter->restore();
 }
 
 }  // namespace tovo

@@ -3,6 +3,7 @@
 #include <session/session.h>
 
 #include <QAbstractTableModel>
+#include <QStyledItemDelegate>
 
 namespace tovo {
 
@@ -36,6 +37,19 @@ private:
     int m_rows = 0;
     int m_columns = 0;
     bool m_batch = false;
+};
+
+// Draws a cell of the results grid as the grid's own cells look: the
+// background of a normal or a highlighted cell, the text 3 pixels from the
+// left and 2 from the top, in the colour the model gives the cell even when
+// it is highlighted, otherwise in the normal or highlighted text colour.
+class ResultCellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 };
 
 }  // namespace tovo

@@ -177,7 +177,8 @@ QWidget *TimerPage::buildResultArea()
     m_grid->setObjectName(QStringLiteral("sgCube"));
     m_model = new ResultGridModel(m_session, this);
     m_grid->setModel(m_model);
-    m_grid->setFont(uiFont(12));
+    m_grid->setItemDelegate(new ResultCellDelegate(m_grid));
+    m_grid->setFont(uiFont(11));
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -185,8 +186,14 @@ QWidget *TimerPage::buildResultArea()
     m_grid->setToolTip(QStringLiteral("双击查看打乱步骤"));
     m_grid->horizontalHeader()->setDefaultSectionSize(35);
     m_grid->horizontalHeader()->setMinimumSectionSize(10);
-    m_grid->verticalHeader()->setDefaultSectionSize(19);
+    // Rows of 17 pixels, the header row as well.
+    m_grid->verticalHeader()->setMinimumSectionSize(10);
+    m_grid->verticalHeader()->setDefaultSectionSize(17);
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->horizontalHeader()->setFixedHeight(17);
+    // The headers of the current cell's row and column look like the others.
+    m_grid->horizontalHeader()->setHighlightSections(false);
+    m_grid->verticalHeader()->setHighlightSections(false);
     m_grid->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: %1; border: 1px solid #c0c0c0; padding-left: 2px; }"
                                          "QTableCornerButton::section { background-color: %1; border: 1px solid #c0c0c0; }")
                               .arg(PaleYellow.name()));
@@ -320,13 +327,27 @@ void TimerPage::onKeyPaneDoubleClicked(KeyPane *pane)
 
 void TimerPage::FitColumns(int width)
 {
-    const std::vector<int> widths = FitColumnWidths(width, m_session.grid().columnCount());
+    std::vector<int> widths = FitColumnWidths(width, m_session.grid().columnCount());
     if (widths.empty())
         return;
-    m_grid->verticalHeader()->setFixedWidth(widths.front());
     m_grid->horizontalHeader()->setDefaultSectionSize(widths.front());
-    for (std::size_t c = 1; c < widths.size(); ++c)
-        m_grid->setColumnWidth(static_cast<int>(c) - 1, std::max(widths[c], 10));
+    m_columnWidths = std::move(widths);
+    applyColumnWidths();
+}
+
+void TimerPage::applyColumnWidths()
+{
+    // Columns keep their widths while their number stays; a new layout of
+    // the grid gives every column the default width, that of the last fit.
+    const auto columns = static_cast<std::size_t>(m_session.grid().columnCount());
+    const int standard = m_grid->horizontalHeader()->defaultSectionSize();
+    if (m_columnWidths.size() != columns)
+        m_columnWidths.assign(columns, standard);
+    if (columns == 0)
+        return;
+    m_grid->verticalHeader()->setFixedWidth(m_columnWidths.front());
+    for (std::size_t c = 1; c < columns; ++c)
+        m_grid->setColumnWidth(static_cast<int>(c) - 1, std::max(m_columnWidths[c], 10));
 }
 
 void TimerPage::AdjustTimerWidth()
@@ -352,6 +373,7 @@ void TimerPage::endReplay()
 {
     m_model->endBatch();
     m_chart->endBatch();
+    applyColumnWidths();
     // The model was reset, which loses the view's current cell.
     currentCellChanged();
 }
@@ -439,6 +461,7 @@ void TimerPage::beep()
 void TimerPage::gridReset()
 {
     m_model->gridReset();
+    applyColumnWidths();
     currentCellChanged();
 }
 

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class QPlainTextEdit;
 class QStatusBar;
@@ -106,6 +107,7 @@ private:
     QLabel *clockLabel(ClockLabel label) const;
     void onKeyPaneDoubleClicked(KeyPane *pane);
     void paintLink();
+    void applyColumnWidths();
 
     SolveTimer &m_timer;
     Session &m_session;
@@ -123,6 +125,8 @@ private:
     QLabel *m_lbRndStep = nullptr;
     QTableView *m_grid = nullptr;
     ResultGridModel *m_model = nullptr;
+    // Widths of the grid's columns from the round labels on, as last set.
+    std::vector<int> m_columnWidths;
     QPlainTextEdit *m_output = nullptr;
     ResultChart *m_chart = nullptr;
     QLabel *m_slbCount = nullptr;

@@ -1,14 +1,20 @@
 #include "windowharness.h"
 
 #include <collapsiblesplitter.h>
+#include <qttranslations.h>
 #include <timerpage.h>
 
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 using namespace tovo;
 using namespace tovo::testing;
@@ -173,6 +179,23 @@ private Q_SLOTS:
         QVERIFY(!h->window->close());
         h->window->options().set(OtherItem::NoExitWhenTiming, false);
         QVERIFY(h->window->close());
+    }
+
+    void standardDialogsSpeakTheUsersLanguage()
+    {
+        QTranslator *translator = installQtTranslations(QLocale(QLocale::Chinese, QLocale::China));
+        QVERIFY2(translator, "Qt's translations are not installed");
+        QDialogButtonBox buttons(QDialogButtonBox::Open | QDialogButtonBox::Cancel);
+        const QString cancel = buttons.button(QDialogButtonBox::Cancel)->text();
+        QFileDialog files;
+        files.setOption(QFileDialog::DontUseNativeDialog);
+        auto *lookIn = files.findChild<QLabel *>(QStringLiteral("lookInLabel"));
+        const QString lookInText = lookIn ? lookIn->text() : QString();
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+        QVERIFY2(cancel.contains(QStringLiteral("取消")), qPrintable(cancel));
+        QVERIFY(!lookInText.isEmpty());
+        QVERIFY2(!lookInText.contains(QStringLiteral("Look in")), qPrintable(lookInText));
     }
 };
 

@@ -142,23 +142,31 @@ private Q_SLOTS:
         QCOMPARE(options().watchTime, 16);
     }
 
-    void loadedDnfTimeShownUnclamped_data()
+    void loadedNumbersShownUnclamped_data()
     {
+        QTest::addColumn<QByteArray>("edit");
+        QTest::addColumn<QByteArray>("keys");
         QTest::addColumn<int>("stored");
-        QTest::newRow("below the range") << 2;
-        QTest::newRow("above the range") << 1000;
+        QTest::newRow("dnf time below the range") << QByteArray("edDNFTime") << QByteArray("DNFTime") << 2;
+        QTest::newRow("dnf time above the range") << QByteArray("edDNFTime") << QByteArray("DNFTime") << 1000;
+        QTest::newRow("allowance above the range") << QByteArray("edMaxPop") << QByteArray("MaxPOP,MaxDNF") << 150;
     }
-    void loadedDnfTimeShownUnclamped()
+    void loadedNumbersShownUnclamped()
     {
+        QFETCH(QByteArray, edit);
+        QFETCH(QByteArray, keys);
         QFETCH(int, stored);
-        QVERIFY(writeFile(settings, "[Rubik]\r\nDNFTime=" + QByteArray::number(stored) + "\r\n"));
+        QByteArray file = "[Rubik]\r\n";
+        for (const QByteArray &key : keys.split(','))
+            file += key + '=' + QByteArray::number(stored) + "\r\n";
+        QVERIFY(writeFile(settings, file));
         f.restart();
         showOptions();
-        auto *edit = find<QLineEdit>("edDNFTime");
-        edit->setFocus();
+        auto *line = find<QLineEdit>(edit.constData());
+        line->setFocus();
         find<QCheckBox>("chbBlind")->setFocus();  // left untouched
-        QCOMPARE(edit->text(), QString::number(stored));
-        QCOMPARE(options().dnfTime, stored);
+        QCOMPARE(line->text(), QString::number(stored));
+        QCOMPARE(edit == "edMaxPop" ? options().maxPop : options().dnfTime, stored);
     }
 
     void leavingAnEditRedrawsTheScramble_data()

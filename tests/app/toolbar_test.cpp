@@ -37,8 +37,6 @@ private Q_SLOTS:
 
     void everyButtonInOrderNamedByItsHint()
     {
-        QCOMPARE(h->find<QTabWidget>("RzPageControl1")->cornerWidget(Qt::TopRightCorner),
-                 static_cast<QWidget *>(&h->window->toolBar()));
         const QStringList expected{
             QStringLiteral("btnTotal 全部成绩"),    QStringLiteral("btnRound 本轮成绩"),
             QStringLiteral("btnClear 清除成绩"),    QStringLiteral("|"),

@@ -30,6 +30,8 @@ TEST(DateTimeFormat, DateAndTimeOrDateAloneAtMidnight)
     EXPECT_EQ(format.text(toOleDate(QDateTime(QDate(2009, 5, 17), QTime(0, 0)))), u"2009-5-17");
     EXPECT_EQ(format.text(toOleDate(QDateTime(QDate(2009, 5, 17), QTime(0, 0, 1)))),
               u"2009-5-17 0:00:01");
+    // Milliseconds are not written, so they do not keep the time.
+    EXPECT_EQ(format.text(toOleDate(QDateTime(QDate(2009, 5, 17), QTime(0, 0, 0, 400)))), u"2009-5-17");
 }
 
 TEST(DateTimeFormat, ParsesWhatItWrites)
@@ -49,20 +51,60 @@ TEST(DateTimeFormat, ParsesWhatItWrites)
 
 namespace {
 
-TEST(DateTimeFormat, LocaleFormatsWithATimeZoneReadBack)
+QLocale zhCN()
+{
+    return QLocale(QLocale::Chinese, QLocale::China);
+}
+
+TEST(DateTimeFormat, LocaleFormatsWriteNoTimeZoneAndReadBack)
 {
     const QDateTime t(QDate(2009, 5, 17), QTime(20, 15, 7));
-    for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::Chinese, QLocale::China),
-                                  QLocale(QLocale::English, QLocale::UnitedStates)}) {
+    const std::pair<QLocale, const char16_t *> cases[] = {
+        {QLocale::c(), u"17 May 2009 20:15:07"},
+        {zhCN(), u"2009/5/17 20:15:07"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), u"5/17/09 8:15:07 PM"},
+    };
+    for (const auto &[locale, expected] : cases) {
         const DateTimeFormat format = DateTimeFormat::forLocale(locale);
-        const auto parsed = format.parse(format.text(toOleDate(t)));
-        ASSERT_TRUE(parsed.has_value()) << locale.name().toStdString();
-        EXPECT_EQ(fromOleDate(*parsed), t) << locale.name().toStdString();
+        EXPECT_EQ(format.text(toOleDate(t)), QString::fromUtf16(expected));
+        EXPECT_EQ(format.parse(QString::fromUtf16(expected)), toOleDate(t)) << locale.name().toStdString();
     }
-    // The zone word is read over, whichever zone wrote it.
-    const DateTimeFormat zh = DateTimeFormat::forLocale(QLocale(QLocale::Chinese, QLocale::China));
-    for (const char16_t *text : {u"2009/5/17 CST 20:15:07", u"2009/5/17 +08 20:15:07"})
-        EXPECT_EQ(zh.parse(QString::fromUtf16(text)), toOleDate(t)) << QString::fromUtf16(text).toStdString();
+}
+
+TEST(DateTimeFormat, ReadsTheFormsOtherMachinesWrite)
+{
+    const OleDate t = toOleDate(QDateTime(QDate(2009, 5, 17), QTime(20, 15, 7)));
+    const OleDate midnight = toOleDate(QDateTime(QDate(2009, 5, 17), QTime(0, 0)));
+    struct Case {
+        const char *name;
+        QLocale locale;
+        const char16_t *text;
+        std::optional<OleDate> read;
+    };
+    const Case cases[] = {
+        {"zone word before the time", zhCN(), u"2009/5/17 UTC 20:15:07", t},
+        {"other zone word", zhCN(), u"2009/5/17 CST 20:15:07", t},
+        {"zone offset", zhCN(), u"2009/5/17 +08 20:15:07", t},
+        {"zone word after the time", zhCN(), u"2009/5/17 20:15:07 GMT+8", t},
+        {"dashes", zhCN(), u"2009-5-17 20:15:07", t},
+        {"dashes, two-digit month", zhCN(), u"2009-05-17 20:15:07", t},
+        {"dashes, date alone", zhCN(), u"2009-5-17", midnight},
+        {"ISO 8601", zhCN(), u"2009-05-17T20:15:07", t},
+        {"ISO 8601 with a zone", zhCN(), u"2009-05-17T20:15:07Z", t},
+        {"C locale zone word", QLocale::c(), u"17 May 2009 20:15:07 UTC", t},
+        {"C locale ISO 8601", QLocale::c(), u"2009-05-17T20:15:07", t},
+        {"slashes for dashes", QLocale::c(), u"2009/5/17 20:15:07", std::nullopt},
+        {"a zone word without a time", zhCN(), u"2009/5/17 UTC", std::nullopt},
+        {"two zone words", zhCN(), u"2009/5/17 UTC CST 20:15:07", std::nullopt},
+        {"a word that names no zone", zhCN(), u"2009/5/17 20:15:07 1x", std::nullopt},
+        {"no such hour", zhCN(), u"2009-05-17T25:15:07", std::nullopt},
+    };
+    for (const Case &c : cases) {
+        const DateTimeFormat format = DateTimeFormat::forLocale(c.locale);
+        EXPECT_EQ(format.parse(QString::fromUtf16(c.text)), c.read) << c.name;
+    }
+    // A format of its own with dashes reads slashes.
+    EXPECT_EQ(pinned().parse(QStringLiteral("2009/5/17 20:15:07")), t);
 }
 
 TEST(DateTimeFormat, TwoDigitYearsReadInTheRecentCentury)
@@ -80,17 +122,22 @@ TEST(DateTimeFormat, TwoDigitYearsReadInTheRecentCentury)
 TEST(DateTimeReader, ReadsWhatParseReads)
 {
     const QStringList zhTexts{
-        QStringLiteral("2009/5/17 UTC 20:15:07"), QStringLiteral("2009/5/17 CST 20:16:00"),
-        QStringLiteral("2009/5/17"),              QStringLiteral("2009/5/1 UTC 01:02:03"),
-        QStringLiteral("2009/5/17 UTC 20:15:07"), QStringLiteral("2009/5/17 nonsense"),
-        QStringLiteral("2009/5/17 UTC 25:00:00"), QStringLiteral("2009/5/170 UTC 01:02:03"),
-        QStringLiteral("  2009/5/17 UTC 20:15:08 "), QStringLiteral("2009/5/17UTC 20:15:07"),
+        QStringLiteral("2009/5/17 20:15:07"),     QStringLiteral("2009/5/17 UTC 20:15:07"),
+        QStringLiteral("2009/5/17 CST 20:16:00"), QStringLiteral("2009/5/17"),
+        QStringLiteral("2009/5/1 01:02:03"),      QStringLiteral("2009/5/17 20:15:07"),
+        QStringLiteral("2009/5/17 nonsense"),     QStringLiteral("2009/5/17 UTC"),
+        QStringLiteral("2009/5/17 25:00:00"),     QStringLiteral("2009/5/170 01:02:03"),
+        QStringLiteral("  2009/5/17 20:15:08 "),  QStringLiteral("2009/5/17UTC 20:15:07"),
+        QStringLiteral("2009-5-17 20:15:07"),     QStringLiteral("2009-5-17 20:15:09"),
+        QStringLiteral("2009-5-17 20:15:10 UTC"), QStringLiteral("2009/5/17 20:15:11"),
+        QStringLiteral("2009-05-17T20:15:07"),    QStringLiteral("2009-05-17T20:15:08"),
         QString(),
     };
     const QStringList cTexts{
         QStringLiteral("17 May 2009 20:15:07 UTC"), QStringLiteral("17 May 2009 20:15:09 CEST"),
         QStringLiteral("17 May 2009"),              QStringLiteral("18 May 2009 00:00:01 UTC"),
         QStringLiteral("17 May 2009 20:15"),        QStringLiteral("17 May 2009 20:15:07"),
+        QStringLiteral("17 May 2009 UTC 20:15:08"),
     };
     const std::pair<DateTimeFormat, QStringList> cases[] = {
         {DateTimeFormat::forLocale(QLocale(QLocale::Chinese, QLocale::China)), zhTexts},

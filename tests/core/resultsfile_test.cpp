@@ -194,11 +194,13 @@ TEST_F(ResultsTest, ImportAppendsAfterTheAttemptsAndReplays)
     ASSERT_FALSE(importResults(file, session, format, ImportMode::Append).has_value());
     EXPECT_EQ(session.attemptCount(), 5);
     const ResultValue values[] = {10000, 20000, 30000, DnfValue, 40000};
-    const char16_t *scrambles[] = {u"R", u"U", u"F", u"B", u"L2"};
+    // A scramble is stored as the line holds it; only the line is trimmed.
+    const char16_t *scrambles[] = {u"R", u"U", u"F", u"B", u" L2 "};
     for (int n = 1; n <= 5; ++n) {
         EXPECT_EQ(session.time(n), values[n - 1]) << n;
         EXPECT_EQ(session.scramble(n), QString::fromUtf16(scrambles[n - 1])) << n;
     }
+    EXPECT_TRUE(resultsText(session, format).text.endsWith(QStringLiteral("40000@ L2 @2009-5-17 20:17:00\r\n")));
     EXPECT_EQ(session.startStamp(1), at(1, 10, 0, 0));
     EXPECT_EQ(session.startStamp(3), at(17, 20, 15, 7));
     EXPECT_EQ(session.startStamp(4), at(2, 9, 0, 0));

@@ -307,7 +307,7 @@ TEST(SessionReplay, AppendedImportRecordsEachAttemptOnce)
     EXPECT_EQ(s.round(0).pops, 1u);
     EXPECT_EQ(s.currentRound(), 2);
     EXPECT_EQ(s.grid().rowCount(), 3);
-    EXPECT_EQ(s.scramble(3), u"R U2");
+    EXPECT_EQ(s.scramble(3), u"  R U2 \t");  // stored as given
 }
 
 TEST(SessionReplay, ImportBeforeTheRoundSizeIsSetTakesTheOption)

@@ -104,6 +104,8 @@ TEST(LoadSettings, ReadsNumbersAndFlagsByTheProfileRules)
         {"[Key]\nSpaceStart=$10", [](const Loaded &s) { return int{s.options.keys[1]}; }, 1},
         {"[Rubik]\nMaxPOP=3\nMaxDNF=2", [](const Loaded &s) { return s.options.maxPop; }, 2},
         {"[Rubik]\nMaxPOP=3", [](const Loaded &s) { return s.options.maxPop; }, 1},
+        {"[Rubik]\nMaxPOP=150\nMaxDNF=150", [](const Loaded &s) { return s.options.maxPop; }, 150},  // unclamped
+        {"[Rubik]\nMaxDNF=-2", [](const Loaded &s) { return s.options.maxPop; }, -2},
         {"[Rubik]\nDNFTime=2", [](const Loaded &s) { return s.options.dnfTime; }, 2},  // unclamped
         {"[Rubik]\nDNFTime=-7", [](const Loaded &s) { return s.options.dnfTime; }, -7},
         {"[Rubik]\nMatchMode=1", [](const Loaded &s) { return int(s.options.mode); }, int(Mode::Competition)},

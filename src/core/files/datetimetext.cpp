@@ -1,5 +1,7 @@
 #include "files/datetimetext.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -76,6 +78,91 @@ bool hasTwoDigitYear(QStringView dateFormat)
            && std::none_of(runs.begin(), runs.end(), [](Run r) { return r.length > 2; });
 }
 
+// The time format without its time-zone field: the field goes with the
+// brackets around it and one space beside it.
+QString withoutZoneField(const QString &timeFormat)
+{
+    QString format = timeFormat;
+    const std::vector<Run> zones = fieldRuns(format, u't');
+    for (auto run = zones.rbegin(); run != zones.rend(); ++run) {
+        qsizetype start = run->start;
+        qsizetype end = run->start + run->length;
+        if (start > 0 && end < format.size()
+            && ((format[start - 1] == u'[' && format[end] == u']')
+                || (format[start - 1] == u'(' && format[end] == u')'))) {
+            --start;
+            ++end;
+        }
+        if (start > 0 && format[start - 1].isSpace())
+            --start;
+        else if (end < format.size() && format[end].isSpace())
+            ++end;
+        format.remove(start, end - start);
+    }
+    return format.trimmed();
+}
+
+// The date format with "-" in place of "/" and the other way round, both
+// outside quoted text.
+QString swappedSeparators(const QString &dateFormat)
+{
+    QString out = dateFormat;
+    bool quoted = false;
+    for (QChar &c : out) {
+        if (c == u'\'')
+            quoted = !quoted;
+        else if (!quoted && c == u'/')
+            c = u'-';
+        else if (!quoted && c == u'-')
+            c = u'/';
+    }
+    return out;
+}
+
+// A word naming a time zone, as a long time format writes it: letters
+// ("UTC", "CST", "中国标准时间"), letters with an offset ("GMT+8",
+// "UTC+08:00") or an offset alone ("+08", "-0530").
+bool isZoneWord(QStringView word)
+{
+    static const QRegularExpression zone(
+        QStringLiteral("^(?:\\p{L}+(?:[+-]\\d{1,2}(?::?\\d{2})?)?|[+-]\\d{1,2}(?::?\\d{2})?)$"));
+    return zone.match(word).hasMatch();
+}
+
+// The text without one of its words that names a time zone, for each such
+// word from the last to the first; the word goes with the blanks before it
+// (after it, for the first word).
+std::vector<QString> withoutZoneWords(QStringView text)
+{
+    struct Word {
+        qsizetype start;
+        qsizetype end;
+    };
+    std::vector<Word> words;
+    for (qsizetype i = 0; i < text.size();) {
+        if (text[i].isSpace()) {
+            ++i;
+            continue;
+        }
+        const qsizetype start = i;
+        while (i < text.size() && !text[i].isSpace())
+            ++i;
+        words.push_back({start, i});
+    }
+    std::vector<QString> out;
+    if (words.size() < 2)
+        return out;
+    for (std::size_t k = words.size(); k-- > 0;) {
+        const Word w = words[k];
+        if (!isZoneWord(text.mid(w.start, w.end - w.start)))
+            continue;
+        const qsizetype from = k == 0 ? w.start : words[k - 1].end;
+        const qsizetype to = k == 0 ? words[1].start : w.end;
+        out.push_back(text.left(from).toString() + text.mid(to));
+    }
+    return out;
+}
+
 }  // namespace
 
 OleDate toOleDate(const QDateTime &local)
@@ -100,9 +187,12 @@ DateTimeFormat DateTimeFormat::forLocale(const QLocale &locale)
 }
 
 DateTimeFormat::DateTimeFormat(QLocale locale, QString dateFormat, QString timeFormat)
-    : m_locale(std::move(locale)), m_dateFormat(std::move(dateFormat)),
-      m_timeFormat(std::move(timeFormat)), m_twoDigitYear(hasTwoDigitYear(m_dateFormat))
+    : m_locale(std::move(locale)), m_dateFormats{dateFormat}, m_timeFormat(withoutZoneField(timeFormat)),
+      m_twoDigitYear(hasTwoDigitYear(dateFormat))
 {
+    const QString swapped = swappedSeparators(dateFormat);
+    if (swapped != dateFormat)
+        m_dateFormats.append(swapped);
 }
 
 QDate DateTimeFormat::withCentury(QDate date) const
@@ -117,78 +207,92 @@ QDate DateTimeFormat::withCentury(QDate date) const
 QString DateTimeFormat::text(OleDate date) const
 {
     const DateAndTime parts = partsOf(date);
-    QString out = m_locale.toString(parts.date, m_dateFormat);
-    if (parts.time != QTime(0, 0))
+    QString out = m_locale.toString(parts.date, m_dateFormats.front());
+    // Milliseconds do not show, so they do not count.
+    if (parts.time.hour() != 0 || parts.time.minute() != 0 || parts.time.second() != 0)
         out += QLatin1Char(' ') + m_locale.toString(parts.time, m_timeFormat);
     return out;
+}
+
+QTime DateTimeFormat::readTime(QStringView text) const
+{
+    const QTime time = m_locale.toTime(text.toString(), m_timeFormat);
+    if (time.isValid())
+        return time;
+    for (const QString &withoutZone : withoutZoneWords(text)) {
+        const QTime t = m_locale.toTime(withoutZone, m_timeFormat);
+        if (t.isValid())
+            return t;
+    }
+    return {};
+}
+
+std::optional<OleDate> DateTimeFormat::parseWithFormats(const QString &text, bool dateAlone) const
+{
+    for (const QString &dateFormat : m_dateFormats) {
+        // The wall-clock date and time as written.
+        const QDateTime dt = m_locale.toDateTime(text, dateFormat + QLatin1Char(' ') + m_timeFormat);
+        if (dt.isValid())
+            return oleDate(withCentury(dt.date()), dt.time());
+        if (!dateAlone)
+            continue;
+        const QDate d = m_locale.toDate(text, dateFormat);
+        if (d.isValid())
+            return oleDate(withCentury(d), QTime(0, 0));
+    }
+    return std::nullopt;
 }
 
 std::optional<OleDate> DateTimeFormat::parse(const QString &text) const
 {
     const QString trimmed = text.trimmed();
-    const QDateTime dt = m_locale.toDateTime(trimmed, m_dateFormat + QLatin1Char(' ') + m_timeFormat);
-    // The wall-clock date and time as written, whatever zone the text names.
-    if (dt.isValid())
-        return oleDate(withCentury(dt.date()), dt.time());
-    const QDate d = m_locale.toDate(trimmed, m_dateFormat);
-    if (d.isValid())
-        return oleDate(withCentury(d), QTime(0, 0));
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    if (auto stamp = parseWithFormats(trimmed, true))
+        return stamp;
+    // A zone word goes with a time, never with a date alone.
+    for (const QString &withoutZone : withoutZoneWords(trimmed)) {
+        if (auto stamp = parseWithFormats(withoutZone, false))
+            return stamp;
+    }
+    const QDateTime iso = QDateTime::fromString(trimmed, Qt::ISODateWithMs);
+    if (iso.isValid())
+        return oleDate(iso.date(), iso.time());
     return std::nullopt;
 }
 
 DateTimeReader::DateTimeReader(const DateTimeFormat &format) : m_format(format)
 {
-    // The time-zone field reads as any word; without it the time reads on
-    // its own, which is much quicker than a whole date-time.
-    const QString &timeFormat = format.m_timeFormat;
-    const std::vector<Run> zones = fieldRuns(timeFormat, u't');
-    if (zones.empty()) {
-        m_timeFormat = timeFormat;
-    } else if (zones.size() == 1 && zones.front().length == 1) {
-        const QStringView before = QStringView(timeFormat).left(zones.front().start);
-        const QStringView after = QStringView(timeFormat).mid(zones.front().start + 1);
-        if (before.trimmed().isEmpty()) {
-            m_zone = Zone::Leading;
-            m_timeFormat = after.trimmed().toString();
-        } else if (after.trimmed().isEmpty()) {
-            m_zone = Zone::Trailing;
-            m_timeFormat = before.trimmed().toString();
-        }
-    }
-}
-
-std::optional<OleDate> DateTimeReader::readTime(QStringView timeText) const
-{
-    if (m_timeFormat.isEmpty())
-        return std::nullopt;
-    if (m_zone != Zone::None) {
-        const qsizetype space = m_zone == Zone::Leading ? timeText.indexOf(u' ') : timeText.lastIndexOf(u' ');
-        if (space < 0)
-            return std::nullopt;
-        timeText = m_zone == Zone::Leading ? timeText.mid(space + 1) : timeText.left(space);
-    }
-    const QTime time = m_format.m_locale.toTime(timeText.toString(), m_timeFormat);
-    if (!time.isValid())
-        return std::nullopt;
-    return oleDate(m_date, time);
 }
 
 std::optional<OleDate> DateTimeReader::read(QStringView text)
 {
     text = text.trimmed();
+    // The date as the text before read it: only the time is left to read.
     if (!m_dateText.isEmpty() && text.startsWith(m_dateText)) {
         const QStringView rest = text.mid(m_dateText.size());
         if (rest.isEmpty())
             return oleDate(m_date, QTime(0, 0));
         if (rest.startsWith(u' ')) {
-            if (const auto stamp = readTime(rest.mid(1)))
-                return stamp;
+            const QTime time = m_format.readTime(rest.mid(1));
+            if (time.isValid())
+                return oleDate(m_date, time);
         }
     }
     const std::optional<OleDate> stamp = m_format.parse(text.toString());
-    if (stamp) {
-        m_date = partsOf(*stamp).date;
-        m_dateText = m_format.m_locale.toString(m_date, m_format.m_dateFormat);
+    if (!stamp)
+        return stamp;
+    // The date's text in whichever form this text holds it, so that the
+    // next text of the same date is read quickly.
+    m_date = partsOf(*stamp).date;
+    m_dateText.clear();
+    for (const QString &dateFormat : m_format.m_dateFormats) {
+        const QString dateText = m_format.m_locale.toString(m_date, dateFormat);
+        if (text.startsWith(dateText)
+            && (text.size() == dateText.size() || text[dateText.size()] == u' ')) {
+            m_dateText = dateText;
+            break;
+        }
     }
     return stamp;
 }

@@ -16,7 +16,8 @@ OleDate toOleDate(const QDateTime &local);
 QDateTime fromOleDate(OleDate date);
 
 // The text form of a date-time in report headings and results files: the
-// date, one space and the time; the time is left out at exactly midnight.
+// date, one space and the time of day in hours, minutes and seconds; the
+// time is left out when those are all zero.
 class DateTimeFormat {
 public:
     // The user's locale: its short date and long time formats.
@@ -24,22 +25,29 @@ public:
     // The short date and long time formats of `locale`.
     static DateTimeFormat forLocale(const QLocale &locale);
 
+    // A time-zone field in `timeFormat` is dropped, with the space beside it.
     DateTimeFormat(QLocale locale, QString dateFormat, QString timeFormat);
 
     QString text(OleDate date) const;
-    // Reads a text written by text(); nothing when it does not parse. A
-    // two-digit year is taken in the century that puts it at most 19 years
-    // after the current year.
+    // Reads a text written by text(); nothing when it does not parse. Also
+    // read: a zone word before or after the time, "-" in place of "/" in
+    // the date and the other way round, and ISO 8601. The date and time are
+    // taken as written, whatever zone the text names. A two-digit year is
+    // taken in the century that puts it at most 19 years after the current
+    // year.
     std::optional<OleDate> parse(const QString &text) const;
 
     const QLocale &locale() const { return m_locale; }
 
 private:
     friend class DateTimeReader;
+    std::optional<OleDate> parseWithFormats(const QString &text, bool dateAlone) const;
     QDate withCentury(QDate date) const;
+    QTime readTime(QStringView text) const;
 
     QLocale m_locale;
-    QString m_dateFormat;
+    // The date format first, then its variants with other separators.
+    QStringList m_dateFormats;
     QString m_timeFormat;
     bool m_twoDigitYear;
 };
@@ -54,17 +62,9 @@ public:
     std::optional<OleDate> read(QStringView text);
 
 private:
-    enum class Zone { None, Leading, Trailing };
-
-    std::optional<OleDate> readTime(QStringView timeText) const;
-
     const DateTimeFormat &m_format;
-    // The time format without its time-zone field, and where that field
-    // stands; empty when the time cannot be read on its own.
-    QString m_timeFormat;
-    Zone m_zone = Zone::None;
     QDate m_date;
-    QString m_dateText;  // the text of m_date
+    QString m_dateText;  // the text of m_date as the last full read found it
 };
 
 }  // namespace tovo

@@ -71,7 +71,7 @@ void Session::storeAttempt(int n, ResultValue value, const QString &scrambleText
         return;
     Slot &s = slot(n);
     s.time = value;
-    s.scramble = trimScramble(scrambleText);
+    s.scramble = scrambleText;
 }
 
 void Session::setAttemptCount(int count)

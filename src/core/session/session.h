@@ -80,7 +80,7 @@ public:
     OleDate startStamp(int n) const;
     void setStartStamp(int n, OleDate stamp);
     // Stores a slot's result and scramble without recording it, as an import
-    // does before ReplayResults; the scramble is trimmed like a settled one.
+    // does before ReplayResults; the scramble is kept exactly as given.
     void storeAttempt(int n, ResultValue value, const QString &scramble);
     void setAttemptCount(int count);
 

@@ -73,7 +73,7 @@ struct Options {
     quint32 startColor = 0x00FFFFFF;  // white
     quint32 stopColor = 0xFF000018;   // tooltip background
     Mode mode = Mode::Practice;
-    int maxPop = 1;
+    int maxPop = 1;    // taken unclamped from the settings file
     bool autoPop = true;
     bool autoDnf = true;
     int dnfTime = 60;  // taken unclamped from the settings file

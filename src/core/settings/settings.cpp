@@ -113,9 +113,10 @@ const std::array<Setting, 38> Settings{{
 
     option<[](auto &o) -> auto & { return o.autoPop; }>(u"Rubik", u"AutoPOP", Kind::Bool, u"1", 23),
     option<[](auto &o) -> auto & { return o.autoDnf; }>(u"Rubik", u"AutoDNF", Kind::Bool, u"1", 24),
-    // Both keys feed the one allowance; the later read stays.
-    spin<[](auto &o) -> auto & { return o.maxPop; }, Options::MaxPopRange>(u"Rubik", u"MaxPOP", u"1", 25),
-    spin<[](auto &o) -> auto & { return o.maxPop; }, Options::MaxPopRange>(u"Rubik", u"MaxDNF", u"1", 26),
+    // Both keys feed the one allowance; the later read stays. Its numeric
+    // edit takes the value as it is.
+    option<[](auto &o) -> auto & { return o.maxPop; }>(u"Rubik", u"MaxPOP", Kind::Integer, u"1", 25),
+    option<[](auto &o) -> auto & { return o.maxPop; }>(u"Rubik", u"MaxDNF", Kind::Integer, u"1", 26),
     // Taken as it is; the clock brings a limit below the range into it.
     option<[](auto &o) -> auto & { return o.dnfTime; }>(u"Rubik", u"DNFTime", Kind::Integer, u"60", 27),
     option<[](auto &o) -> auto & { return o.mode; }>(u"Rubik", u"MatchMode", Kind::Bool, u"0", 29),
