@@ -17,6 +17,7 @@ class QTableView;
 
 namespace tovo {
 
+class AveragesBox;
 class CollapsibleSplitter;
 class ResultChart;
 class ResultGridModel;
@@ -58,6 +59,7 @@ public:
     CollapsibleSplitter *splMain() const { return m_splMain; }
     CollapsibleSplitter *splResult() const { return m_splResult; }
     QTableView *grid() const { return m_grid; }
+    AveragesBox *averages() const { return m_averages; }
     ResultChart *chart() const { return m_chart; }
 
     void ApplyTimerFont();
@@ -88,6 +90,7 @@ public:
     void chartCleared() override;
     void chartPointAdded(double x, double seconds, double average) override;
     void statusPanesChanged() override;
+    void averagesChanged() override;
     void modeLockChanged(bool locked) override;
 
 Q_SIGNALS:
@@ -103,6 +106,8 @@ private:
     QWidget *buildClockArea();
     QWidget *buildResultArea();
     QStatusBar *buildStatusBar();
+    // Selects attempts first to last in the grid.
+    void selectAttempts(int first, int last);
     QLabel *clockLabel(ClockLabel label) const;
     void onKeyPaneDoubleClicked(KeyPane *pane);
     void paintLink();
@@ -123,6 +128,7 @@ private:
     QLabel *m_lbRndStep = nullptr;
     QTableView *m_grid = nullptr;
     ResultGridModel *m_model = nullptr;
+    AveragesBox *m_averages = nullptr;
     QPlainTextEdit *m_output = nullptr;
     ResultChart *m_chart = nullptr;
     QLabel *m_slbCount = nullptr;
