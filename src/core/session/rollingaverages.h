@@ -6,8 +6,8 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
-#include <set>
 #include <vector>
 
 namespace tovo {
@@ -62,49 +62,8 @@ struct RollingAverage {
 // (two decimals, minutes from 60 s with showMinute), "DNF" for a DNF.
 QString FormatAverage(const RollingAverage &average, bool showMinute);
 
-// A window over the latest `size` attempts that keeps the sum of the times
-// left after dropping `trim` at each end. The window's times are split into
-// three ordered sets, the lowest, the middle and the highest, with the sums
-// of the outer two, so that a new attempt costs O(log size).
-class TrimmedWindow {
-public:
-    TrimmedWindow(int size, int trim);
-
-    void push(ResultValue value);
-    void clear();
-
-    // The average of the latest `size` attempts; none before there are that
-    // many. `last` is the number of the latest attempt.
-    std::optional<RollingAverage> average(int last) const;
-
-private:
-    using Keys = std::set<quint64>;
-
-    // Takes a time's key out of whichever set holds it.
-    Keys::node_type take(quint64 key);
-    // Puts a key where the order puts it, in `node` when that holds one.
-    void insert(quint64 key, Keys::node_type node);
-    // Brings the outer sets back to the sizes the trim and the DNFs ask for.
-    void rebalance();
-    static quint64 move(Keys &from, Keys::iterator it, Keys &to, Keys::iterator hint);
-
-    int m_size;
-    int m_trim;
-    std::vector<ResultValue> m_ring;  // the window, oldest at m_head once full
-    std::size_t m_head = 0;
-    quint64 m_pushed = 0;
-    int m_dnfs = 0;
-    qint64 m_sum = 0;  // of the window's times
-    // A time's key is its value above the low 32 bits of its push number, so
-    // that equal times are distinct keys ordered by value first.
-    Keys m_low;
-    Keys m_middle;
-    Keys m_high;
-    qint64 m_lowSum = 0;
-    qint64 m_highSum = 0;
-};
-
-// The current and best average of every kind over a sequence of attempts.
+// The current and best average of every kind over a sequence of attempts,
+// O(log N) per attempt for a window of N.
 // The current average is the window ending at the latest attempt; the best
 // is the lowest over every window so far, the earliest of equals, or the
 // first DNF while every window has been a DNF. Both are absent until the
@@ -112,6 +71,9 @@ private:
 class RollingAverages {
 public:
     RollingAverages();
+    ~RollingAverages();
+    RollingAverages(const RollingAverages &) = delete;
+    RollingAverages &operator=(const RollingAverages &) = delete;
 
     int count() const { return m_count; }
     void add(ResultValue value);
@@ -127,8 +89,10 @@ public:
     }
 
 private:
+    class Window;
+
     int m_count = 0;
-    std::vector<TrimmedWindow> m_windows;
+    std::vector<std::unique_ptr<Window>> m_windows;
     std::array<std::optional<RollingAverage>, AverageRules.size()> m_current;
     std::array<std::optional<RollingAverage>, AverageRules.size()> m_best;
 };
