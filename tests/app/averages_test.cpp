@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QRandomGenerator>
+#include <QMouseEvent>
 #include <QTableView>
 
 #include <algorithm>
@@ -128,10 +129,16 @@ private:
         return cells;
     }
 
+    // Press, release, then the double-click, as the window system sends them.
     void doubleClick(int row, int column)
     {
-        const QRect rect = table()->visualRect(table()->model()->index(row, column));
-        QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, rect.center());
+        QWidget *viewport = table()->viewport();
+        const QPoint at = table()->visualRect(table()->model()->index(row, column)).center();
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &dbl);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
     }
 
 private Q_SLOTS:
