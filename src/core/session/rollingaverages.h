@@ -34,11 +34,6 @@ inline constexpr std::array<AverageRule, 6> AverageRules{{
     {AverageKind::Ao1000, 1000, 50, u"ao1000"},
 }};
 
-inline const AverageRule &averageRule(AverageKind kind)
-{
-    return AverageRules[static_cast<std::size_t>(kind)];
-}
-
 // The average of one window, kept exactly: a DNF, or the mean sum / count
 // of the attempts left after trimming, in whole milliseconds.
 struct RollingAverage {
@@ -63,8 +58,7 @@ struct RollingAverage {
 QString FormatAverage(const RollingAverage &average, bool showMinute);
 
 // The current and best average of every kind over a sequence of attempts,
-// O(log N) per attempt for a window of N.
-// The current average is the window ending at the latest attempt; the best
+// O(log N) per attempt for a window of N. The current average is the window ending at the latest attempt; the best
 // is the lowest over every window so far, the earliest of equals, or the
 // first DNF while every window has been a DNF. Both are absent until the
 // sequence is as long as the window.
