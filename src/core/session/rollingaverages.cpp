@@ -3,24 +3,11 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 #include <memory_resource>
 #include <set>
 
 namespace tovo {
-
-namespace {
-
-quint64 keyOf(ResultValue value, quint64 pushNumber)
-{
-    return (static_cast<quint64>(value) << 32) | (pushNumber & 0xFFFFFFFFu);
-}
-
-qint64 valueOf(quint64 key)
-{
-    return static_cast<qint64>(key >> 32);
-}
-
-}  // namespace
 
 ResultValue RollingAverage::shown() const
 {
@@ -100,14 +87,23 @@ private:
 // left after dropping `trim` at each end, the DNFs being the highest.
 // Without a trim the sum of the window is enough; a trim of one needs only
 // the lowest and the highest time, which two candidate queues give in O(1).
-// A larger trim splits the times into three ordered sets, the lowest, the
-// middle and the highest, with the sums of the outer two: O(log size).
+// A larger trim splits the times into three ordered parts, the lowest, the
+// middle and the highest, and keeps the sums of the outer two. The outer
+// parts are small ordered sets; the middle, the bulk of a large window,
+// only ever gives up its lowest or highest time, so two heaps hold it, from
+// which a time that left is dropped when it comes to the top. Every step is
+// O(log size), amortized.
 class RollingAverages::Window {
 public:
     Window(int size, int trim)
         : m_size(static_cast<std::size_t>(size)), m_trim(trim), m_lowest(m_size, true), m_highest(m_size, false)
     {
         m_ring.reserve(m_size);
+        if (m_trim > 1) {
+            m_keys.resize(m_size);
+            m_parts.resize(m_size, Part::None);
+            m_seen.resize(m_size, 0);
+        }
     }
 
     void clear()
@@ -119,27 +115,30 @@ public:
         m_sum = 0;
         m_lowest.clear();
         m_highest.clear();
+        std::fill(m_parts.begin(), m_parts.end(), Part::None);
         m_low.clear();
-        m_middle.clear();
         m_high.clear();
+        m_middleLow.clear();
+        m_middleHigh.clear();
+        m_middleCount = 0;
         m_lowSum = m_highSum = 0;
     }
 
     void push(ResultValue value)
     {
-        // The node of the time leaving the window carries the new one, so
-        // that a full window allocates nothing.
-        Keys::node_type node;
+        // The slot of the ring the new attempt takes.
+        std::size_t slot = m_ring.size();
         if (m_ring.size() == m_size) {
-            const ResultValue out = m_ring[m_head];
+            slot = m_head;
+            const ResultValue out = m_ring[slot];
             if (isValidTime(out)) {
                 m_sum -= out;
                 if (m_trim > 1)
-                    node = take(keyOf(out, m_pushed - m_size));
+                    take(slot);
             } else {
                 --m_dnfs;
             }
-            m_ring[m_head] = value;
+            m_ring[slot] = value;
             m_head = m_head + 1 == m_size ? 0 : m_head + 1;
         } else {
             m_ring.push_back(value);
@@ -156,7 +155,7 @@ public:
                 m_lowest.push(m_pushed, value);
                 m_highest.push(m_pushed, value);
             } else if (m_trim > 1) {
-                insert(keyOf(value, m_pushed), std::move(node));
+                insert(slot, value);
             }
         } else {
             ++m_dnfs;
@@ -193,75 +192,158 @@ public:
     }
 
 private:
-    // A time's key is its value above the low 32 bits of its push number, so
-    // that equal times are distinct keys ordered by value first.
+    // A time's key is its value above its ring slot: the keys of the
+    // window's times are distinct and ordered by value first.
+    static quint64 keyOf(ResultValue value, std::size_t slot) { return (quint64{value} << 32) | slot; }
+    static qint64 valueOf(quint64 key) { return static_cast<qint64>(key >> 32); }
+    static std::size_t slotOf(quint64 key) { return static_cast<std::size_t>(key & 0xFFFFFFFFu); }
+
+    enum class Part : quint8 { None, Low, Middle, High };
     using Keys = std::pmr::set<quint64>;
+    using Heap = std::vector<quint64>;
 
-    // Takes a time's key out of whichever set holds it.
-    Keys::node_type take(quint64 key)
+    // Whether a key in a middle heap is still a time of the middle.
+    bool inMiddle(quint64 key) const
     {
-        if (!m_low.empty() && key <= *m_low.rbegin()) {
-            m_lowSum -= valueOf(key);
-            return m_low.extract(key);
-        }
-        if (!m_high.empty() && key >= *m_high.begin()) {
-            m_highSum -= valueOf(key);
-            return m_high.extract(key);
-        }
-        return m_middle.extract(key);
+        const std::size_t slot = slotOf(key);
+        return m_parts[slot] == Part::Middle && m_keys[slot] == key;
     }
 
-    // Puts a key where the order puts it, in `node` when that holds one.
-    void insert(quint64 key, Keys::node_type node)
+    void place(std::size_t slot, Part part)
     {
-        Keys *into = &m_middle;
-        if (!m_low.empty() && key < *m_low.rbegin()) {
-            into = &m_low;
+        const quint64 key = m_keys[slot];
+        m_parts[slot] = part;
+        switch (part) {
+        case Part::Low:
+            m_low.insert(m_low.end(), key);
             m_lowSum += valueOf(key);
-        } else if (!m_high.empty() && key > *m_high.begin()) {
-            into = &m_high;
+            break;
+        case Part::High:
+            m_high.insert(m_high.begin(), key);
             m_highSum += valueOf(key);
-        }
-        if (node.empty()) {
-            into->insert(key);
-        } else {
-            node.value() = key;
-            into->insert(std::move(node));
+            break;
+        case Part::Middle:
+            ++m_middleCount;
+            m_middleLow.push_back(key);
+            std::push_heap(m_middleLow.begin(), m_middleLow.end(), std::greater<>());
+            m_middleHigh.push_back(key);
+            std::push_heap(m_middleHigh.begin(), m_middleHigh.end());
+            break;
+        case Part::None:
+            break;
         }
     }
 
-    static quint64 move(Keys &from, Keys::iterator it, Keys &to, Keys::iterator hint)
+    // Takes the time in `slot` out of its part.
+    void take(std::size_t slot)
     {
-        const quint64 key = *it;
-        to.insert(hint, from.extract(it));
-        return key;
+        const quint64 key = m_keys[slot];
+        switch (m_parts[slot]) {
+        case Part::Low:
+            m_low.erase(key);
+            m_lowSum -= valueOf(key);
+            break;
+        case Part::High:
+            m_high.erase(key);
+            m_highSum -= valueOf(key);
+            break;
+        case Part::Middle:
+            --m_middleCount;  // its heap entries are dropped when they surface
+            break;
+        case Part::None:
+            break;
+        }
+        m_parts[slot] = Part::None;
     }
 
-    // Brings the outer sets to the sizes the trim and the DNFs ask for: the
+    // Puts a new time in the part its value belongs to.
+    void insert(std::size_t slot, ResultValue value)
+    {
+        const quint64 key = keyOf(value, slot);
+        m_keys[slot] = key;
+        if (!m_low.empty() && key < *m_low.rbegin())
+            place(slot, Part::Low);
+        else if (!m_high.empty() && key > *m_high.begin())
+            place(slot, Part::High);
+        else
+            place(slot, Part::Middle);
+        tidy(m_middleLow, std::greater<>());
+        tidy(m_middleHigh, std::less<>());
+    }
+
+    // The slot of the middle's lowest (or highest) time, taken out of the
+    // middle; the middle is not empty.
+    template <typename Order>
+    std::size_t popMiddle(Heap &heap, Order order)
+    {
+        while (!inMiddle(heap.front())) {
+            std::pop_heap(heap.begin(), heap.end(), order);
+            heap.pop_back();
+        }
+        const std::size_t slot = slotOf(heap.front());
+        std::pop_heap(heap.begin(), heap.end(), order);
+        heap.pop_back();
+        --m_middleCount;
+        m_parts[slot] = Part::None;
+        return slot;
+    }
+
+    // Rebuilds a heap from the middle's times alone once it holds more than
+    // four times as many entries, so that it stays within O(size) at O(1)
+    // a time. A time that went out of the middle and back has two entries;
+    // the rebuild keeps one.
+    template <typename Order>
+    void tidy(Heap &heap, Order order)
+    {
+        if (heap.size() <= 4 * m_middleCount + 64)
+            return;
+        std::erase_if(heap, [this](quint64 key) {
+            if (!inMiddle(key))
+                return true;
+            quint8 &seen = m_seen[slotOf(key)];
+            const bool again = seen != 0;
+            seen = 1;
+            return again;
+        });
+        for (const quint64 key : heap)
+            m_seen[slotOf(key)] = 0;
+        std::make_heap(heap.begin(), heap.end(), order);
+    }
+
+    // Brings the outer parts to the sizes the trim and the DNFs ask for: the
     // lowest `trim` times, and as many of the highest as the DNFs, which
     // count as the slowest, leave to drop.
     void rebalance()
     {
-        const std::size_t valid = m_low.size() + m_middle.size() + m_high.size();
+        const std::size_t valid = m_low.size() + m_middleCount + m_high.size();
         const auto trim = static_cast<std::size_t>(m_trim);
         const auto dnfs = static_cast<std::size_t>(m_dnfs);
         const std::size_t wantLow = std::min(trim, valid);
         const std::size_t wantHigh = std::min(dnfs < trim ? trim - dnfs : 0, valid - wantLow);
 
-        while (m_low.size() > wantLow)
-            m_lowSum -= valueOf(move(m_low, std::prev(m_low.end()), m_middle, m_middle.begin()));
-        while (m_high.size() > wantHigh)
-            m_highSum -= valueOf(move(m_high, m_high.begin(), m_middle, m_middle.end()));
+        while (m_low.size() > wantLow) {
+            const std::size_t slot = slotOf(*m_low.rbegin());
+            take(slot);
+            place(slot, Part::Middle);
+        }
+        while (m_high.size() > wantHigh) {
+            const std::size_t slot = slotOf(*m_high.begin());
+            take(slot);
+            place(slot, Part::Middle);
+        }
         while (m_low.size() < wantLow) {
-            // The middle is empty only when the high set holds the rest.
-            Keys &from = m_middle.empty() ? m_high : m_middle;
-            const qint64 value = valueOf(move(from, from.begin(), m_low, m_low.end()));
-            m_lowSum += value;
-            if (&from == &m_high)
-                m_highSum -= value;
+            // The middle is empty only when the high part holds the rest.
+            std::size_t slot;
+            if (m_middleCount > 0) {
+                slot = popMiddle(m_middleLow, std::greater<>());
+            } else {
+                slot = slotOf(*m_high.begin());
+                take(slot);
+            }
+            place(slot, Part::Low);
         }
         while (m_high.size() < wantHigh)
-            m_highSum += valueOf(move(m_middle, std::prev(m_middle.end()), m_high, m_high.begin()));
+            place(popMiddle(m_middleHigh, std::less<>()), Part::High);
     }
 
     std::size_t m_size;
@@ -273,12 +355,17 @@ private:
     qint64 m_sum = 0;  // of the window's times
     Extreme m_lowest;
     Extreme m_highest;
-    // The sets' nodes come from one pool, close together in memory, and
-    // pass from set to set without being allocated again.
+    // The key and part of the time in each slot of the ring.
+    std::vector<quint64> m_keys;
+    std::vector<Part> m_parts;
+    std::vector<quint8> m_seen;  // scratch for tidy()
+    // The outer sets' nodes come from one pool, close together in memory.
     std::pmr::unsynchronized_pool_resource m_pool;
     Keys m_low{&m_pool};
-    Keys m_middle{&m_pool};
     Keys m_high{&m_pool};
+    Heap m_middleLow;   // lowest on top
+    Heap m_middleHigh;  // highest on top
+    std::size_t m_middleCount = 0;
     qint64 m_lowSum = 0;
     qint64 m_highSum = 0;
 };
