@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -34,6 +35,28 @@ void BM_ReplayResults(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ReplayResults)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The rolling averages alone over 100,000 attempts, one in ten a DNF or POP.
+void BM_RollingAverages(benchmark::State &state)
+{
+    std::mt19937 rng(1);
+    std::uniform_int_distribution<int> kind(0, 19);
+    std::uniform_int_distribution<tovo::ResultValue> ms(5000, 60000);
+    std::vector<tovo::ResultValue> values;
+    for (int n = 0; n < state.range(0); ++n) {
+        const int k = kind(rng);
+        values.push_back(k == 0 ? tovo::DnfValue : k == 1 ? tovo::PopValue : ms(rng));
+    }
+    tovo::RollingAverages averages;
+    for (auto _ : state) {
+        averages.clear();
+        for (const tovo::ResultValue v : values)
+            averages.add(v);
+        benchmark::DoNotOptimize(averages.best(tovo::AverageKind::Ao1000));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_RollingAverages)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_AddAttempt(benchmark::State &state)
 {

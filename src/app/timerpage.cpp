@@ -1,5 +1,6 @@
 #include "timerpage.h"
 
+#include "averagesbox.h"
 #include "clockdigitlabel.h"
 #include "collapsiblesplitter.h"
 #include "colors.h"
@@ -210,8 +211,19 @@ QWidget *TimerPage::buildResultArea()
     });
     gridLayout->addWidget(m_grid);
 
-    leftLayout->addWidget(scrambleBox);
-    leftLayout->addWidget(gridBox, 1);
+    // The averages stand in a column of their own right of the scramble and
+    // the grid, so that they stay in sight however the report pane is set.
+    auto *resultsColumn = new QVBoxLayout;
+    resultsColumn->setContentsMargins(0, 0, 0, 0);
+    resultsColumn->addWidget(scrambleBox);
+    resultsColumn->addWidget(gridBox, 1);
+    auto *leftRow = new QHBoxLayout;
+    leftRow->setContentsMargins(0, 0, 0, 0);
+    leftRow->addLayout(resultsColumn, 1);
+    m_averages = new AveragesBox(m_session, left);
+    connect(m_averages, &AveragesBox::windowChosen, this, &TimerPage::selectAttempts);
+    leftRow->addWidget(m_averages);
+    leftLayout->addLayout(leftRow, 1);
 
     auto *right = new QWidget(m_splResult);
     auto *rightLayout = new QVBoxLayout(right);
@@ -232,6 +244,21 @@ QWidget *TimerPage::buildResultArea()
     m_splResult->setStretchFactor(0, 1);
     m_splResult->setStretchFactor(1, 0);
     return m_splResult;
+}
+
+void TimerPage::selectAttempts(int first, int last)
+{
+    const std::vector<CellRun> runs = m_session.cellRuns(first, last);
+    if (runs.empty())
+        return;
+    QItemSelection selection;
+    for (const CellRun &run : runs)
+        selection.select(m_model->index(run.row - 1, run.firstColumn - 1),
+                         m_model->index(run.row - 1, run.lastColumn - 1));
+    m_grid->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    // The whole window when it fits, otherwise its beginning.
+    m_grid->scrollTo(m_model->index(runs.back().row - 1, runs.back().lastColumn - 1));
+    m_grid->scrollTo(m_model->index(runs.front().row - 1, runs.front().firstColumn - 1));
 }
 
 QStatusBar *TimerPage::buildStatusBar()
@@ -492,6 +519,11 @@ void TimerPage::statusPanesChanged()
     m_slbSlow->setText(texts.slowest);
     m_slbAve->setText(texts.average);
     m_slbStd->setText(texts.stability);
+}
+
+void TimerPage::averagesChanged()
+{
+    m_averages->refresh();
 }
 
 void TimerPage::modeLockChanged(bool locked)

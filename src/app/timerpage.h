@@ -18,6 +18,7 @@ class QTableView;
 
 namespace tovo {
 
+class AveragesBox;
 class CollapsibleSplitter;
 class ResultChart;
 class ResultGridModel;
@@ -59,6 +60,7 @@ public:
     CollapsibleSplitter *splMain() const { return m_splMain; }
     CollapsibleSplitter *splResult() const { return m_splResult; }
     QTableView *grid() const { return m_grid; }
+    AveragesBox *averages() const { return m_averages; }
     ResultChart *chart() const { return m_chart; }
 
     void ApplyTimerFont();
@@ -89,6 +91,7 @@ public:
     void chartCleared() override;
     void chartPointAdded(double x, double seconds, double average) override;
     void statusPanesChanged() override;
+    void averagesChanged() override;
     void modeLockChanged(bool locked) override;
 
 Q_SIGNALS:
@@ -104,6 +107,8 @@ private:
     QWidget *buildClockArea();
     QWidget *buildResultArea();
     QStatusBar *buildStatusBar();
+    // Selects attempts first to last in the grid.
+    void selectAttempts(int first, int last);
     QLabel *clockLabel(ClockLabel label) const;
     void onKeyPaneDoubleClicked(KeyPane *pane);
     void paintLink();
@@ -127,6 +132,7 @@ private:
     ResultGridModel *m_model = nullptr;
     // Widths of the grid's columns from the round labels on, as last set.
     std::vector<int> m_columnWidths;
+    AveragesBox *m_averages = nullptr;
     QPlainTextEdit *m_output = nullptr;
     ResultChart *m_chart = nullptr;
     QLabel *m_slbCount = nullptr;

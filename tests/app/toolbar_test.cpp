@@ -169,6 +169,9 @@ private Q_SLOTS:
     void columnsFitTheGrid()
     {
         h->trigger("BtnCenterJustify");
+        // The header's new width reaches the viewport through the event
+        // loop, which runs between two clicks.
+        QCoreApplication::processEvents();
         QVERIFY(grid()->horizontalHeader()->length() > grid()->viewport()->width());
         h->trigger("BtnJustify");
         const int spare = grid()->viewport()->width() - grid()->horizontalHeader()->length();

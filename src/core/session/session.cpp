@@ -2,6 +2,8 @@
 
 #include "session/statistics.h"
 
+#include <algorithm>
+
 namespace tovo {
 
 namespace {
@@ -156,6 +158,9 @@ void Session::RecordAttempt(int n, ResultValue value)
     ensureRoundSize();
     slot(n).time = value;
     setModeLocked(true);
+    // Attempts reach the averages in order: replaying and clearing start
+    // them again from nothing.
+    m_averages.add(value);
 
     // Grow the table before taking references into it.
     RoundFigures &current = roundAt(m_currentRound);
@@ -219,8 +224,10 @@ void Session::UpdateStatistics()
             m_sessionStdDev = m_sessionValid.sampleStdDev();
     }
     // A replay tells the view once, at its end.
-    if (!m_replaying)
+    if (!m_replaying) {
         m_observer->statusPanesChanged();
+        m_observer->averagesChanged();
+    }
 }
 
 StatusTexts Session::status() const
@@ -246,6 +253,7 @@ void Session::ClearResults()
     m_sessionStdDev = 0.0;
     m_roundValid.clear();
     m_sessionValid.clear();
+    m_averages.clear();
     m_currentRound = 1;
     if (m_resetTimer)
         m_resetTimer();
@@ -266,6 +274,7 @@ void Session::ReplayResults()
     m_sessionStdDev = 0.0;
     m_roundValid.clear();
     m_sessionValid.clear();
+    m_averages.clear();
     m_observer->chartCleared();
     m_grid.cutToFirstRound(m_roundSize);
 
@@ -279,6 +288,7 @@ void Session::ReplayResults()
     }
     m_replaying = false;
     m_observer->statusPanesChanged();
+    m_observer->averagesChanged();
 }
 
 bool Session::ApplyRoundSize(int size)
@@ -300,6 +310,33 @@ int Session::AddAttempt(ResultValue value, const QString &scrambleText)
     if (n % m_roundSize == 0)
         ++m_currentRound;
     return n;
+}
+
+AverageTexts Session::averageTexts() const
+{
+    return tovo::averageTexts(m_averages, m_options.has(ResultItem::ShowMinute));
+}
+
+QString Session::averagesSummary() const
+{
+    return tovo::averagesSummary(m_averages, m_options.has(ResultItem::ShowMinute));
+}
+
+std::vector<CellRun> Session::cellRuns(int first, int last) const
+{
+    std::vector<CellRun> runs;
+    const int size = m_roundSize;
+    if (size <= 0)
+        return runs;
+    first = std::max(first, 1);
+    for (int n = first; n <= last;) {
+        const int row = (n - 1) / size + 1;
+        const int column = (n - 1) % size + 1;
+        const int end = std::min(last, row * size);  // this row's last attempt in the run
+        runs.push_back({row, column, column + (end - n)});
+        n = end + 1;
+    }
+    return runs;
 }
 
 QString Session::trimScramble(const QString &text)

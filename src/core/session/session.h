@@ -4,6 +4,7 @@
 #include "settings/options.h"
 #include "session/resultgrid.h"
 #include "session/resultvalue.h"
+#include "session/rollingaverages.h"
 #include "session/validtimes.h"
 
 #include <QLocale>
@@ -49,7 +50,18 @@ public:
         (void)average;
     }
     virtual void statusPanesChanged() {}
+    // The rolling averages changed; their texts are Session::averageTexts().
+    virtual void averagesChanged() {}
     virtual void modeLockChanged(bool locked) { (void)locked; }
+};
+
+// The attempts of one round row in a run of consecutive attempts: the grid
+// cells (column, row) from firstColumn to lastColumn of `row`.
+struct CellRun {
+    int row;
+    int firstColumn;
+    int lastColumn;
+    bool operator==(const CellRun &) const = default;
 };
 
 // The results of a solving session: every recorded attempt, the rounds they
@@ -92,6 +104,17 @@ public:
     // The status texts, from the session's figures.
     StatusTexts status() const;
     bool modeLocked() const { return m_modeLocked; }
+
+    // The rolling averages over the recorded attempts, across rounds.
+    const RollingAverages &averages() const { return m_averages; }
+    // The session's best average of a kind, none before the first window.
+    const std::optional<RollingAverage> &bestAverage(AverageKind kind) const { return m_averages.best(kind); }
+    // Their texts, written as results are; read when averagesChanged() is told.
+    AverageTexts averageTexts() const;
+    // One line per kind, for the clipboard.
+    QString averagesSummary() const;
+    // The grid cells of attempts first to last, one run per round row.
+    std::vector<CellRun> cellRuns(int first, int last) const;
 
     void countAbandoned();
     void countVoided();
@@ -147,6 +170,7 @@ private:
     std::vector<RoundFigures> m_rounds;
     ValidTimes m_roundValid;
     ValidTimes m_sessionValid;
+    RollingAverages m_averages;
     double m_sessionStdDev = 0.0;
     int m_attemptCount = 0;
     int m_currentRound = 1;
