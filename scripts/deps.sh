@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang
   libclang-rt-14-dev  # libFuzzer and the sanitizer runtimes for clang
   qt6-base-dev qt6-charts-dev qt6-multimedia-dev libgl-dev libxcb1-dev
+  libxcb-xkb-dev  # detectable auto-repeat and the keyboard's repeat settings
   libqt6svg6  # the SVG icon engine that draws the tool bar's images
   libgtest-dev libgmock-dev libbenchmark-dev
   "$@"
