@@ -150,47 +150,44 @@ private Q_SLOTS:
         press(ctrl);
         QCOMPARE(layer->leftCtrlDown(), left);
         QCOMPARE(layer->rightCtrlDown(), right);
-        QCOMPARE(seen, QStringList{u"vCtrl"_s});
+        QCOMPARE(seen.join(u' '), u"vCtrl"_s);
         release(ctrl);
         QVERIFY(!layer->leftCtrlDown());
         QVERIFY(!layer->rightCtrlDown());
     }
 
-    // What reaches the timer of a sequence of key events, each with its
-    // time; `serverHolds` is what the server says of the key when asked.
+    // What reaches the timer of a sequence of key events, and how often the
+    // server was asked whether a key is down.
     void repeatsAndReleases_data()
     {
         QTest::addColumn<Server>("server");
         QTest::addColumn<QString>("events");
-        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("expected");
         QTest::addColumn<int>("asked");
         // Events: P press, R release, p and r marked as auto-repeat by Qt;
         // the key (S Space, W); the time; a release with ! finds the key
-        // still down at the server.
-        QTest::newRow("press_only_repeats") << Server::PressOnly << QStringLiteral("PS1000 PS1660 PS1700 RS1720")
-                                            << QStringList{u"vSpace@1000"_s, u"vSpace@1660"_s, u"vSpace@1700"_s, u"^Space@1720"_s}
-                                            << 0;
-        QTest::newRow("pairs_marked_by_qt") << Server::None << QStringLiteral("PS1000 rS1660 pS1660 RS1700")
-                                            << QStringList{u"vSpace@1000"_s, u"vSpace@1660"_s, u"^Space@1700"_s} << 0;
-        QTest::newRow("late_pair") << Server::Refusing << QStringLiteral("PS1000 RS1660! PS1660 RS1700")
-                                   << QStringList{u"vSpace@1000"_s, u"vSpace@1660"_s, u"^Space@1700"_s} << 2;
-        QTest::newRow("kept_release_then_pressed_again")
-            << Server::Refusing << QStringLiteral("PS1000 RS1500! PS1520")
-            << QStringList{u"vSpace@1000"_s, u"^Space@1500"_s, u"vSpace@1520"_s} << 1;
-        QTest::newRow("kept_release_then_another_key")
-            << Server::Refusing << QStringLiteral("PS1000 RS1500! PW1510")
-            << QStringList{u"vSpace@1000"_s, u"^Space@1500"_s, u"vW@1510"_s} << 1;
+        // still down at the server. Expected: v key-down, ^ key-up, @ time.
+        QTest::newRow("press_only_repeats")
+            << Server::PressOnly << u"PS1000 PS1660 PS1700 RS1720"_s
+            << u"vSpace@1000 vSpace@1660 vSpace@1700 ^Space@1720"_s << 0;
+        QTest::newRow("pairs_marked_by_qt") << Server::None << u"PS1000 rS1660 pS1660 RS1700"_s
+                                            << u"vSpace@1000 vSpace@1660 ^Space@1700"_s << 0;
+        QTest::newRow("late_pair") << Server::Refusing << u"PS1000 RS1660! PS1660 RS1700"_s
+                                   << u"vSpace@1000 vSpace@1660 ^Space@1700"_s << 2;
+        QTest::newRow("kept_release_then_pressed_again") << Server::Refusing << u"PS1000 RS1500! PS1520"_s
+                                                         << u"vSpace@1000 ^Space@1500 vSpace@1520"_s << 1;
+        QTest::newRow("kept_release_then_another_key") << Server::Refusing << u"PS1000 RS1500! PW1510"_s
+                                                       << u"vSpace@1000 ^Space@1500 vW@1510"_s << 1;
         // The key was let go between the repeat and the question: the
         // release counts, the press that completes the repeat does not.
         QTest::newRow("let_go_before_the_server_was_asked")
-            << Server::Refusing << QStringLiteral("PS1000 RS1660 PS1660")
-            << QStringList{u"vSpace@1000"_s, u"^Space@1660"_s} << 1;
+            << Server::Refusing << u"PS1000 RS1660 PS1660"_s << u"vSpace@1000 ^Space@1660"_s << 1;
     }
     void repeatsAndReleases()
     {
         QFETCH(Server, server);
         QFETCH(QString, events);
-        QFETCH(QStringList, expected);
+        QFETCH(QString, expected);
         QFETCH(int, asked);
         makeLayer(server);
         for (const QString &e : events.split(u' ')) {
@@ -204,7 +201,7 @@ private Q_SLOTS:
             else
                 release(key, time, kind.isLower());
         }
-        QCOMPARE(seen, expected);
+        QCOMPARE(seen.join(u' '), expected);
         QCOMPARE(state.asked, asked);
     }
 
@@ -214,12 +211,12 @@ private Q_SLOTS:
         press(RightCtrl);
         layer->repeatTick();
         layer->repeatTick();
-        QCOMPARE(seen, (QStringList{u"vCtrl"_s, u"vCtrl"_s, u"vCtrl"_s, u"vCtrl"_s}));
+        QCOMPARE(seen.join(u' '), u"vCtrl vCtrl vCtrl vCtrl"_s);
 
         // Only the key pressed last repeats: once it is up, nothing does.
         release(RightCtrl);
         layer->repeatTick();
-        QCOMPARE(seen.size(), 5);
+        QCOMPARE(seen.join(u' '), u"vCtrl vCtrl vCtrl vCtrl ^Ctrl"_s);
         QVERIFY(layer->leftCtrlDown());
     }
 
@@ -228,12 +225,14 @@ private Q_SLOTS:
     void ownRepeatFollowsTheServer_data()
     {
         QTest::addColumn<bool>("serverRepeatsSpace");
-        QTest::newRow("server_repeats_space") << true;
-        QTest::newRow("server_repeating_off") << false;
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("server_repeats_space") << true << u"vSpace@1000 vCtrl@1100 vCtrl"_s;
+        QTest::newRow("server_repeating_off") << false << u"vSpace@1000 vSpace vCtrl@1100 vCtrl"_s;
     }
     void ownRepeatFollowsTheServer()
     {
         QFETCH(bool, serverRepeatsSpace);
+        QFETCH(QString, expected);
         RepeatSettings settings;
         settings.delayMs = 660;
         settings.intervalMs = 40;
@@ -245,11 +244,9 @@ private Q_SLOTS:
 
         press(Space, 1000);
         layer->repeatTick();
-        QCOMPARE(seen.size(), serverRepeatsSpace ? 1 : 2);
         press(LeftCtrl, 1100);  // never repeated by the server
         layer->repeatTick();
-        QCOMPARE(seen.last(), QStringLiteral("vCtrl"));
-        QCOMPARE(seen.size(), serverRepeatsSpace ? 3 : 4);
+        QCOMPARE(seen.join(u' '), expected);
     }
 
     void focusLossReleasesEverything()
@@ -265,8 +262,9 @@ private Q_SLOTS:
         QVERIFY(!layer->leftCtrlDown());
         QVERIFY(!layer->rightCtrlDown());
         layer->repeatTick();
-        press(Space, 1600);  // a fresh press, not a repeat
-        QCOMPARE(seen, (QStringList{u"vCtrl@900"_s, u"vCtrl@950"_s, u"vSpace@1000"_s, u"vSpace@1600"_s}));
+        // The kept-back release went with the focus; a new press counts.
+        press(Space, 1600);
+        QCOMPARE(seen.join(u' '), u"vCtrl@900 vCtrl@950 vSpace@1000 vSpace@1600"_s);
     }
 
     // The layer in front of the timer: a held key rests at "Go!" however its
