@@ -182,6 +182,10 @@ private Q_SLOTS:
         // release counts, the press that completes the repeat does not.
         QTest::newRow("let_go_before_the_server_was_asked")
             << Server::Refusing << u"PS1000 RS1660 PS1660"_s << u"vSpace@1000 ^Space@1660"_s << 1;
+        // Without a question to the server a press in the same millisecond
+        // as the release is a new press.
+        QTest::newRow("press_only_quick_tap_again")
+            << Server::PressOnly << u"PS1000 RS1500 PS1500"_s << u"vSpace@1000 ^Space@1500 vSpace@1500"_s << 0;
     }
     void repeatsAndReleases()
     {

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QStyleHints>
 
+#include <utility>
+
 namespace tovo {
 
 KeyboardLayer::KeyboardLayer(QObject *parent) : KeyboardLayer(KeyboardServer::forPlatform(), parent) {}
@@ -95,6 +97,9 @@ void KeyboardLayer::handleKey(const QKeyEvent &event)
 {
     const bool press = event.type() == QEvent::KeyPress;
     const Stroke stroke = strokeOf(event);
+    // Only the event right after a release the server was asked about can
+    // be the rest of its repeat.
+    const std::optional<Stroke> askedRelease = std::exchange(m_askedRelease, std::nullopt);
 
     if (m_pendingRelease) {
         const Stroke pending = *m_pendingRelease;
@@ -114,7 +119,7 @@ void KeyboardLayer::handleKey(const QKeyEvent &event)
             repeated(stroke);
             return;
         }
-        if (m_lastRelease && stroke.time && stroke.id == m_lastRelease->id && stroke.time == m_lastRelease->time) {
+        if (askedRelease && stroke.id == askedRelease->id && stroke.time == askedRelease->time) {
             // The second half of a repeat whose key was really let go before
             // the server was asked about it: its release already counted.
             return;
@@ -129,11 +134,14 @@ void KeyboardLayer::handleKey(const QKeyEvent &event)
     // A key the server still holds down was not let go: the press of its
     // repeat is on its way, or the key was pressed again, which its own
     // press event will tell.
-    if (mayBeRepeatRelease(stroke) && m_server->isKeyDown(stroke.keyCode).value_or(false)) {
+    const bool ask = mayBeRepeatRelease(stroke);
+    if (ask && m_server->isKeyDown(stroke.keyCode).value_or(false)) {
         m_pendingRelease = stroke;
         return;
     }
     released(stroke);
+    if (ask)
+        m_askedRelease = stroke;
 }
 
 void KeyboardLayer::setCtrl(CtrlSide side, bool down)
@@ -168,7 +176,6 @@ void KeyboardLayer::released(const Stroke &stroke)
         m_repeatStroke.reset();
         m_repeat.stop();
     }
-    m_lastRelease = stroke;
     Q_EMIT keyUp(keyOf(stroke.qtKey), stroke.time);
 }
 
@@ -192,7 +199,7 @@ void KeyboardLayer::releaseAll()
     m_leftCtrl = m_rightCtrl = false;
     m_held.clear();
     m_pendingRelease.reset();
-    m_lastRelease.reset();
+    m_askedRelease.reset();
     m_repeatStroke.reset();
     m_repeat.stop();
 }

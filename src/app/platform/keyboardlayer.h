@@ -100,8 +100,9 @@ private:
     bool m_rightCtrl = false;
     // A release waiting to be told from the first half of a repeat.
     std::optional<Stroke> m_pendingRelease;
-    // The last release delivered, to recognise the rest of its repeat.
-    std::optional<Stroke> m_lastRelease;
+    // A release delivered because the server said its key was up: the
+    // press of its repeat may still follow.
+    std::optional<Stroke> m_askedRelease;
 
     // The layer's own repeat: the key and its stroke.
     std::optional<Stroke> m_repeatStroke;
