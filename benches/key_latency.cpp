@@ -1,9 +1,11 @@
 // Measures how closely the recorded time follows the key events: opens a
 // window with the keyboard layer and the timer on the real clock, and for
 // every stopped attempt prints the recorded time next to the interval
-// between the X server timestamps of the start release and the stop press.
-// Drive it with xdotool under Xvfb (see the README); it exits after the
-// number of attempts given as its argument.
+// between the X server timestamps of the start release and the stop press,
+// and the interval between the two handlers' own tick readings (what the
+// time would be without the events' times). Drive it with xdotool under Xvfb
+// (see the README); it exits after the number of attempts given as its
+// argument.
 #include <platform/devices.h>
 #include <platform/keyboardlayer.h>
 
@@ -70,30 +72,45 @@ int main(int argc, char *argv[])
     keyboard.watch(window.windowHandle());
     window.windowHandle()->installEventFilter(&stamps);
 
+    std::printf("repeats as presses only: %s; repeat delay %d ms, interval %d ms\n",
+                keyboard.pressOnlyRepeat() ? "yes" : "no", keyboard.repeatDelay(), keyboard.repeatInterval());
+    std::fflush(stdout);
+
     quint64 startStamp = 0;
+    quint32 startTick = 0;
     int done = 0;
     int worst = 0;
-    QObject::connect(&keyboard, &tovo::KeyboardLayer::keyDown, &window, [&](tovo::Key key) {
-        timer.sgCubeKeyDown(key);
+    int worstTicks = 0;
+    QObject::connect(&keyboard, &tovo::KeyboardLayer::keyDown, &window, [&](tovo::Key key, tovo::EventTime time) {
+        const quint32 tick = ticks.tickCount();
+        timer.sgCubeKeyDown(key, time);
         if (timer.phase() == tovo::Phase::Finished && startStamp != 0) {
-            const auto interval = static_cast<qint64>(stamps.lastPress - startStamp);
+            // Both stamps are the server's 32-bit milliseconds.
+            const auto interval = static_cast<quint32>(stamps.lastPress - startStamp);
+            const auto handlers = static_cast<qint64>(tick - startTick);
             const int diff = static_cast<int>(static_cast<qint64>(timer.elapsed()) - interval);
+            const int tickDiff = static_cast<int>(handlers - interval);
             worst = std::max(worst, std::abs(diff));
-            std::printf("recorded %6u ms  key events %6lld ms  difference %+d ms\n", timer.elapsed(),
-                        static_cast<long long>(interval), diff);
+            worstTicks = std::max(worstTicks, std::abs(tickDiff));
+            std::printf("recorded %6u ms  key events %6u ms  difference %+d ms  (handler ticks %6lld ms, %+d ms)\n",
+                        timer.elapsed(), interval, diff, static_cast<long long>(handlers), tickDiff);
             std::fflush(stdout);
             startStamp = 0;
             timer.ResetTimer();
             if (++done == attempts) {
-                std::printf("worst difference %d ms over %d attempts\n", worst, attempts);
+                std::printf("worst difference %d ms over %d attempts (handler ticks: %d ms)\n", worst, attempts,
+                            worstTicks);
                 QCoreApplication::quit();
             }
         }
     });
-    QObject::connect(&keyboard, &tovo::KeyboardLayer::keyUp, &window, [&](tovo::Key key) {
-        timer.sgCubeKeyUp(key);
-        if (timer.phase() == tovo::Phase::Timing && startStamp == 0)
+    QObject::connect(&keyboard, &tovo::KeyboardLayer::keyUp, &window, [&](tovo::Key key, tovo::EventTime time) {
+        const quint32 tick = ticks.tickCount();
+        timer.sgCubeKeyUp(key, time);
+        if (timer.phase() == tovo::Phase::Timing && startStamp == 0) {
             startStamp = stamps.lastRelease;
+            startTick = tick;
+        }
     });
     return QApplication::exec();
 }

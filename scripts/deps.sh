@@ -8,6 +8,7 @@ packages=(
   libclang-rt-14-dev  # libFuzzer and the sanitizer runtimes for clang
   qt6-base-dev qt6-charts-dev qt6-multimedia-dev libgl-dev libxcb1-dev
   libqt6opengl6-dev  # Qt6Charts' CMake package needs Qt6OpenGL's; qt6-base-dev only recommends it
+  libxcb-xkb-dev  # detectable auto-repeat and the keyboard's repeat settings
   libqt6svg6  # the SVG icon engine that draws the tool bar's images
   qt6-translations-l10n  # Qt's own texts (file dialogs, buttons) in the user's language
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -136,8 +136,10 @@ TFormMain1::TFormMain1(WindowEnvironment environment, QWidget *parent)
     m_timer->setView(m_timerPage);
     m_session.setObserver(m_timerPage);
 
-    connect(m_keyboard, &KeyboardLayer::keyDown, this, [this](Key key) { guard([&] { FormShortCut(key); }); });
-    connect(m_keyboard, &KeyboardLayer::keyUp, this, [this](Key key) { guard([&] { keyReleased(key); }); });
+    connect(m_keyboard, &KeyboardLayer::keyDown, this,
+            [this](Key key, EventTime time) { guard([&] { FormShortCut(key, time); }); });
+    connect(m_keyboard, &KeyboardLayer::keyUp, this,
+            [this](Key key, EventTime time) { guard([&] { keyReleased(key, time); }); });
     connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
         // A page change that slipped past the tab bar while timing is undone.
         if (m_timer->phase() == Phase::Timing && index != TimerPageIndex) {
@@ -253,7 +255,7 @@ bool TFormMain1::selectPage(int index)
     return true;
 }
 
-void TFormMain1::FormShortCut(Key key)
+void TFormMain1::FormShortCut(Key key, EventTime time)
 {
     if (key == Key::F1 || key == Key::F2 || key == Key::F3) {
         const int page = key == Key::F1 ? AboutPageIndex : key == Key::F2 ? TimerPageIndex : OptionsPageIndex;
@@ -263,15 +265,15 @@ void TFormMain1::FormShortCut(Key key)
     if (m_pages->currentIndex() != TimerPageIndex)
         return;
     m_timerPage->grid()->setFocus();
-    m_timer->sgCubeKeyDown(key);
+    m_timer->sgCubeKeyDown(key, time);
 }
 
-void TFormMain1::keyReleased(Key key)
+void TFormMain1::keyReleased(Key key, EventTime time)
 {
     // Every key-down on the timer page put the focus on the grid, so its
     // key-ups are the grid's.
     if (m_pages->currentIndex() == TimerPageIndex)
-        m_timer->sgCubeKeyUp(key);
+        m_timer->sgCubeKeyUp(key, time);
 }
 
 void TFormMain1::TabSheet1Show()

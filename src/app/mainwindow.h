@@ -80,8 +80,8 @@ protected:
 private:
     void FormCreate();
     void FormShow();
-    void FormShortCut(Key key);
-    void keyReleased(Key key);
+    void FormShortCut(Key key, EventTime time);
+    void keyReleased(Key key, EventTime time);
     void TabSheet1Show();
     void splMainChange();
     void splResultChange();

@@ -551,6 +551,53 @@ TEST_F(TimerTest, StopJustAfterTheTickCounterWraps)
     EXPECT_EQ(timer.elapsed(), 1010u);
 }
 
+// The handlers run late by different amounts (the ticks between them are not
+// the events' interval); the recorded time is the interval between the two
+// key events when both carry their time, and the ticks' otherwise.
+TEST_F(TimerTest, RecordedTimeComesFromTheKeyEventTimes)
+{
+    struct Case {
+        const char *name;
+        EventTime start;
+        EventTime stop;
+        quint32 expected;
+    };
+    const quint32 handlerTicks = 12390;
+    const Case cases[] = {
+        {"both_events_timed", 5000u, 17345u, 12345},
+        {"start_untimed_after_a_timed_attempt", std::nullopt, 17345u, handlerTicks},
+        {"stop_untimed", 5000u, std::nullopt, handlerTicks},
+        {"across_the_wrap", 0u - 256u, 1000u, 1256},
+        {"same_instant", 42u, 42u, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        bothCtrlDown();
+        holdTicks(3);
+        timer.sgCubeKeyDown(Key::Ctrl);  // auto-repeat: "Go!"
+        ctrl.right = false;
+        timer.sgCubeKeyUp(Key::Ctrl, c.start);
+        ASSERT_EQ(timer.phase(), Phase::Timing);
+
+        // The running clock follows the ticks whatever the events say.
+        ticks.advance(2000);
+        timer.Timer1Timer();
+        EXPECT_EQ(timer.clockText(), u"2.00");
+
+        ticks.advance(handlerTicks - 2000);
+        ctrl.right = true;
+        timer.sgCubeKeyDown(Key::Ctrl, c.stop);
+        ASSERT_EQ(timer.phase(), Phase::Finished);
+        EXPECT_EQ(timer.elapsed(), c.expected);
+
+        leftCtrlUp();
+        rightCtrlUp();
+        tap(Key::Enter);
+        tap(Key::Enter);
+        EXPECT_EQ(session.time(session.attemptCount()), c.expected);
+    }
+}
+
 TEST_F(TimerTest, NewScrambleOnlyBetweenAttempts)
 {
     // The attempt under way keeps the scramble it is solved from.

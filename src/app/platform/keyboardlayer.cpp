@@ -4,25 +4,34 @@
 #include <QKeyEvent>
 #include <QStyleHints>
 
+#include <utility>
+
 namespace tovo {
 
-KeyboardLayer::KeyboardLayer(QObject *parent) : QObject(parent)
+KeyboardLayer::KeyboardLayer(QObject *parent) : KeyboardLayer(KeyboardServer::forPlatform(), parent) {}
+
+KeyboardLayer::KeyboardLayer(std::unique_ptr<KeyboardServer> server, QObject *parent)
+    : QObject(parent), m_server(std::move(server))
 {
     const int rate = QGuiApplication::styleHints()->keyboardAutoRepeatRate();
-    setRepeat(DefaultRepeatDelay, rate > 0 ? 1000 / rate : 33);
+    m_repeatInterval = rate > 0 ? 1000 / rate : 33;
+    if (m_server) {
+        m_pressOnlyRepeat = m_server->requestPressOnlyRepeat();
+        if (const std::optional<RepeatSettings> settings = m_server->repeatSettings()) {
+            m_repeatDelay = settings->delayMs;
+            m_repeatInterval = settings->intervalMs;
+            m_serverRepeated = settings->repeatedKeys;
+        }
+    }
     m_repeat.setSingleShot(false);
     connect(&m_repeat, &QTimer::timeout, this, &KeyboardLayer::repeatTick);
 }
 
+KeyboardLayer::~KeyboardLayer() = default;
+
 void KeyboardLayer::watch(QObject *window)
 {
     window->installEventFilter(this);
-}
-
-void KeyboardLayer::setRepeat(int delayMs, int intervalMs)
-{
-    m_repeatDelay = delayMs;
-    m_repeatInterval = intervalMs;
 }
 
 Key KeyboardLayer::keyOf(int qtKey)
@@ -50,61 +59,148 @@ Key KeyboardLayer::keyOf(int qtKey)
     }
 }
 
-KeyboardLayer::CtrlSide KeyboardLayer::ctrlSide(const QKeyEvent &event)
+KeyboardLayer::Stroke KeyboardLayer::strokeOf(const QKeyEvent &event)
 {
-    if (event.key() != Qt::Key_Control)
-        return CtrlSide::None;
-    if (event.nativeVirtualKey() == RightCtrlKeysym)
-        return CtrlSide::Right;
-    // The left keysym, and a Ctrl whose side the platform does not tell.
-    return CtrlSide::Left;
+    Stroke stroke;
+    stroke.keyCode = event.nativeScanCode();
+    stroke.qtKey = event.key();
+    // The hardware code names the key whatever the modifiers make of its
+    // symbol; an event without one is named by its key and symbol.
+    stroke.id = stroke.keyCode != 0 ? stroke.keyCode
+                                    : (quint64(quint32(event.key())) << 32) | event.nativeVirtualKey();
+    if (event.key() == Qt::Key_Control) {
+        // The left keysym, and a Ctrl whose side the platform does not tell.
+        stroke.side = event.nativeVirtualKey() == RightCtrlKeysym ? CtrlSide::Right : CtrlSide::Left;
+    }
+    // X11 stamps every event with the server's 32-bit millisecond time; an
+    // event made by the program itself carries 0.
+    if (event.timestamp() != 0)
+        stroke.time = static_cast<quint32>(event.timestamp());
+    return stroke;
 }
 
-bool KeyboardLayer::handleKey(const QKeyEvent &event)
+bool KeyboardLayer::serverRepeats(const Stroke &stroke) const
 {
-    if (event.isAutoRepeat())
-        return false;
+    if (m_serverRepeated && stroke.keyCode != 0 && stroke.keyCode < m_serverRepeated->size())
+        return m_serverRepeated->test(stroke.keyCode);
+    // Without word from the server: every key but the modifiers repeats.
+    return stroke.qtKey != Qt::Key_Control;
+}
+
+bool KeyboardLayer::mayBeRepeatRelease(const Stroke &stroke) const
+{
+    return m_server && !m_pressOnlyRepeat && stroke.time && stroke.keyCode != 0 && m_held.contains(stroke.id)
+           && serverRepeats(stroke);
+}
+
+void KeyboardLayer::handleKey(const QKeyEvent &event)
+{
     const bool press = event.type() == QEvent::KeyPress;
-    switch (ctrlSide(event)) {
-    case CtrlSide::Left:
-        m_leftCtrl = press;
-        break;
-    case CtrlSide::Right:
-        m_rightCtrl = press;
-        break;
-    case CtrlSide::None:
-        break;
+    const Stroke stroke = strokeOf(event);
+    // Only the event right after a release the server was asked about can
+    // be the rest of its repeat.
+    const std::optional<Stroke> askedRelease = std::exchange(m_askedRelease, std::nullopt);
+
+    if (m_pendingRelease) {
+        const Stroke pending = *m_pendingRelease;
+        m_pendingRelease.reset();
+        if (press && stroke.id == pending.id && stroke.time == pending.time) {
+            // The second half of a repeat: the key never went up.
+            repeated(stroke);
+            return;
+        }
+        // A repeat's press follows its release at once, with the same time:
+        // this event shows the release was real.
+        released(pending);
     }
 
-    const Key key = keyOf(event.key());
     if (press) {
-        // Like a hardware keyboard, only the key pressed last repeats.
-        m_repeatQtKey = event.key();
-        m_repeat.start(m_repeatDelay);
-        Q_EMIT keyDown(key);
-    } else {
-        if (event.key() == m_repeatQtKey) {
-            m_repeat.stop();
-            m_repeatQtKey = 0;
+        if (event.isAutoRepeat() || m_held.contains(stroke.id)) {
+            repeated(stroke);
+            return;
         }
-        Q_EMIT keyUp(key);
+        if (askedRelease && stroke.id == askedRelease->id && stroke.time == askedRelease->time) {
+            // The second half of a repeat whose key was really let go before
+            // the server was asked about it: its release already counted.
+            return;
+        }
+        pressed(stroke);
+        return;
     }
-    return true;
+
+    // Qt marks a release whose press it has already read: half of a repeat.
+    if (event.isAutoRepeat())
+        return;
+    // A key the server still holds down was not let go: the press of its
+    // repeat is on its way, or the key was pressed again, which its own
+    // press event will tell.
+    const bool ask = mayBeRepeatRelease(stroke);
+    if (ask && m_server->isKeyDown(stroke.keyCode).value_or(false)) {
+        m_pendingRelease = stroke;
+        return;
+    }
+    released(stroke);
+    if (ask)
+        m_askedRelease = stroke;
+}
+
+void KeyboardLayer::setCtrl(CtrlSide side, bool down)
+{
+    if (side == CtrlSide::Left)
+        m_leftCtrl = down;
+    else if (side == CtrlSide::Right)
+        m_rightCtrl = down;
+}
+
+void KeyboardLayer::pressed(const Stroke &stroke)
+{
+    m_held.insert(stroke.id);
+    setCtrl(stroke.side, true);
+    // Like a hardware keyboard, only the key pressed last repeats; the layer
+    // repeats it when the server will not.
+    if (serverRepeats(stroke)) {
+        m_repeatStroke.reset();
+        m_repeat.stop();
+    } else {
+        m_repeatStroke = stroke;
+        m_repeat.start(m_repeatDelay);
+    }
+    Q_EMIT keyDown(keyOf(stroke.qtKey), stroke.time);
+}
+
+void KeyboardLayer::released(const Stroke &stroke)
+{
+    m_held.remove(stroke.id);
+    setCtrl(stroke.side, false);
+    if (m_repeatStroke && m_repeatStroke->id == stroke.id) {
+        m_repeatStroke.reset();
+        m_repeat.stop();
+    }
+    Q_EMIT keyUp(keyOf(stroke.qtKey), stroke.time);
+}
+
+void KeyboardLayer::repeated(const Stroke &stroke)
+{
+    Q_EMIT keyDown(keyOf(stroke.qtKey), stroke.time);
 }
 
 void KeyboardLayer::repeatTick()
 {
-    if (m_repeatQtKey == 0)
+    if (!m_repeatStroke)
         return;
     if (m_repeat.interval() != m_repeatInterval)
         m_repeat.start(m_repeatInterval);
-    Q_EMIT keyDown(keyOf(m_repeatQtKey));
+    // A repeat made here has no event time of its own.
+    Q_EMIT keyDown(keyOf(m_repeatStroke->qtKey), std::nullopt);
 }
 
 void KeyboardLayer::releaseAll()
 {
     m_leftCtrl = m_rightCtrl = false;
-    m_repeatQtKey = 0;
+    m_held.clear();
+    m_pendingRelease.reset();
+    m_askedRelease.reset();
+    m_repeatStroke.reset();
     m_repeat.stop();
 }
 

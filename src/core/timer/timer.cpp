@@ -90,7 +90,7 @@ void SolveTimer::releaseCursor()
     m_view->confineCursor(false);
 }
 
-void SolveTimer::sgCubeKeyDown(Key key)
+void SolveTimer::sgCubeKeyDown(Key key, EventTime time)
 {
     // The stop takes its reading before anything else happens.
     const quint32 now = m_devices.ticks.tickCount();
@@ -142,7 +142,10 @@ void SolveTimer::sgCubeKeyDown(Key key)
         setStatus(QStringLiteral("Go!"), StatusColor::Green);
         break;
     case Phase::Timing:
-        m_elapsed = now - m_startTick;
+        // Both events stamped by the same clock: their interval is exact
+        // however late the handlers ran. Otherwise both handlers' tick
+        // readings.
+        m_elapsed = time && m_startEventTime ? *time - *m_startEventTime : now - m_startTick;
         stop();
         break;
     case Phase::Arming:
@@ -182,7 +185,7 @@ void SolveTimer::stop()
     releaseCursor();
 }
 
-void SolveTimer::sgCubeKeyUp(Key key)
+void SolveTimer::sgCubeKeyUp(Key key, EventTime time)
 {
     const quint32 now = m_devices.ticks.tickCount();
 
@@ -212,6 +215,7 @@ void SolveTimer::sgCubeKeyUp(Key key)
         break;
     case Phase::Armed:
         m_startTick = now;
+        m_startEventTime = time;
         start();
         break;
     case Phase::Timing:

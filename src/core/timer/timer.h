@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace tovo {
 
@@ -29,6 +30,12 @@ enum class Key : quint16 {
     F2 = 0x71,
     F3 = 0x72,
 };
+
+// When a key event happened, in milliseconds of the window system's own
+// clock, which wraps at 2^32; empty for an event that does not say (a
+// repeat the keyboard layer makes itself, or a platform without event
+// times). Differences are taken modulo 2^32.
+using EventTime = std::optional<quint32>;
 
 enum class StatusColor : quint8 { Black, Red, Green, Blue };
 
@@ -58,8 +65,11 @@ public:
 
 // The two-handed timer: arming by holding both hands, start on lifting one,
 // stop on both, the clock and the inspection countdown, and the verdict on
-// every stopped time. Time comes only from the tick source; the display
-// ticks repaint and never add up time.
+// every stopped time. A recorded time is the interval between the key event
+// that started the clock and the one that stopped it, taken from the events'
+// own times when both carry one, else from the tick source read first thing
+// in each handler; the running display, the countdown and the automatic DNF
+// follow the tick source. The display ticks repaint and never add up time.
 class SolveTimer {
 public:
     static constexpr int ClockInterval = 37;
@@ -92,9 +102,9 @@ public:
     int currentColumn() const { return m_currentColumn; }
     int currentRow() const { return m_currentRow; }
 
-    // Keys and ticks.
-    void sgCubeKeyDown(Key key);
-    void sgCubeKeyUp(Key key);
+    // Keys and ticks. A key event may bring the time it happened.
+    void sgCubeKeyDown(Key key, EventTime time = std::nullopt);
+    void sgCubeKeyUp(Key key, EventTime time = std::nullopt);
     void tmPressTimer();
     void Timer1Timer();
     void tmWatchTimer();
@@ -154,6 +164,7 @@ private:
     bool m_cursorConfined = false;
     int m_pressTicks = 0;
     quint32 m_startTick = 0;
+    EventTime m_startEventTime;
     quint32 m_elapsed = 0;
 
     QString m_statusText;
