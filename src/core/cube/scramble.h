@@ -19,6 +19,14 @@ inline constexpr char16_t UnsupportedKindText[] = u"不支持的魔方类型....
 // no scrambles. The kind text is compared whole and case-sensitively.
 int FaceCount(const QString &kind);
 
+// Edge length of the cube a kind names (2 to 5); 0 for a kind without
+// scrambles. Compared like FaceCount.
+int CubeSize(const QString &kind);
+
+// How the 3x3x3 and 2x2x2 are scrambled: by random moves, or from a random
+// state. The 4x4x4 and 5x5x5 always get random moves.
+enum class ScrambleMode { RandomMoves, RandomState };
+
 // Makes scrambles without wasted moves: no move name occurs twice within
 // any three consecutive moves. The generator is reseeded from the seed source
 // on every call; by default that is a high-resolution clock, tests pass
@@ -31,8 +39,10 @@ public:
     explicit ScrambleGenerator(SeedSource seeds);
 
     // The scramble text: each move name, its suffix ("", "'" or "2") and one
-    // space. For an unsupported kind the fixed text, without drawing.
-    QString NewScramble(const QString &kind, int length);
+    // space. For an unsupported kind the fixed text, without drawing. A
+    // random-state scramble ignores the length; it may wait for the solver's
+    // tables when they are still being built.
+    QString NewScramble(const QString &kind, int length, ScrambleMode mode = ScrambleMode::RandomMoves);
 
 private:
     SeedSource m_seeds;

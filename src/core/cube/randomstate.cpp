@@ -1,0 +1,70 @@
+#include "cube/randomstate.h"
+
+#include "cube/pocketcube.h"
+#include "cube/twophase.h"
+
+#include <utility>
+
+namespace tovo::cube {
+
+namespace {
+
+bool withinOneMove(const Cubies &state)
+{
+    if (state.IsSolved())
+        return true;
+    for (Move m = 0; m < MoveCount; ++m)
+        if ((state * Cubies::OfMove(m)).IsSolved())
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void StartBuildingRandomStateTables()
+{
+    StartBuildingTwoPhaseTables();
+    StartBuildingPocketTable();
+}
+
+Cubies RandomCubies(std::mt19937_64 &rng)
+{
+    Cubies c;
+    c.SetCornerPermutation(std::uniform_int_distribution<int>(0, 40320 - 1)(rng));
+    c.SetTwist(std::uniform_int_distribution<int>(0, 2187 - 1)(rng));
+    UnrankPermutation(std::uniform_int_distribution<int>(0, 479001600 - 1)(rng), c.ep.data(), 12);
+    c.SetFlip(std::uniform_int_distribution<int>(0, 2048 - 1)(rng));
+    // Swapping two fixed edges pairs the odd edge permutations one to one
+    // with the even ones, so the result stays uniform over the reachable.
+    if (PermutationParity(c.cp.data(), 8) != PermutationParity(c.ep.data(), 12))
+        std::swap(c.ep[10], c.ep[11]);
+    return c;
+}
+
+std::vector<Move> RandomStateCubeScramble(std::mt19937_64 &rng, Cubies *drawn)
+{
+    static_assert(MinCubeDistance == 2, "the redraw test below looks one move deep");
+    Cubies state;
+    do {
+        state = RandomCubies(rng);
+    } while (withinOneMove(state));
+    if (drawn != nullptr)
+        *drawn = state;
+    return InverseMoves(SolveTwoPhase(state, MaxCubeScrambleLength));
+}
+
+std::vector<Move> RandomStatePocketScramble(std::mt19937_64 &rng, Cubies *drawn)
+{
+    std::uniform_int_distribution<int> draw(0, PocketStateCount - 1);
+    std::vector<Move> solution;
+    int index = 0;
+    do {
+        index = draw(rng);
+        solution = SolvePocket(index);
+    } while (solution.size() < MinPocketDistance);
+    if (drawn != nullptr)
+        *drawn = PocketState(index);
+    return InverseMoves(solution);
+}
+
+}  // namespace tovo::cube

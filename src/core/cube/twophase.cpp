@@ -1,0 +1,324 @@
+#include "cube/twophase.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <future>
+#include <memory>
+#include <mutex>
+
+namespace tovo::cube {
+
+namespace {
+
+constexpr int TwistCount = 2187;
+constexpr int FlipCount = 2048;
+constexpr int SliceCount = 495;
+constexpr int CornerPermCount = 40320;
+constexpr int LayerEdgeCount = 40320;
+constexpr int SlicePermCount = 24;
+
+// The second phase's moves: every turn of U and D, half turns of the others.
+constexpr std::array<Move, 10> Phase2Moves{0, 1, 2, 9, 10, 11, 4, 13, 7, 16};
+constexpr int Phase2MoveCount = static_cast<int>(Phase2Moves.size());
+
+// Distances packed two to a byte; 15 marks a coordinate pair not reached yet.
+class NibbleTable {
+public:
+    explicit NibbleTable(std::size_t size) : m_data((size + 1) / 2, 0xFF), m_size(size) {}
+    int get(std::size_t i) const { return (m_data[i >> 1] >> ((i & 1) * 4)) & 15; }
+    void set(std::size_t i, int v)
+    {
+        std::uint8_t &b = m_data[i >> 1];
+        const int shift = static_cast<int>(i & 1) * 4;
+        b = static_cast<std::uint8_t>((b & ~(15 << shift)) | (v << shift));
+    }
+    std::size_t size() const { return m_size; }
+    std::size_t bytes() const { return m_data.size(); }
+
+private:
+    std::vector<std::uint8_t> m_data;
+    std::size_t m_size;
+};
+
+// A move table: for every coordinate value and move, the value after it.
+template <int Moves>
+struct MoveTable {
+    std::vector<std::uint16_t> next;
+    int at(int coord, int move) const { return next[static_cast<std::size_t>(coord * Moves + move)]; }
+    std::size_t bytes() const { return next.size() * sizeof(std::uint16_t); }
+};
+
+// Fills a table from a setter and a getter of one coordinate on the pieces,
+// turning each face a quarter at a time so the other powers come along.
+template <typename Set, typename Get>
+MoveTable<MoveCount> buildMoves(int count, Set set, Get get)
+{
+    MoveTable<MoveCount> table;
+    table.next.resize(static_cast<std::size_t>(count * MoveCount));
+    for (int c = 0; c < count; ++c) {
+        Cubies cube;
+        set(cube, c);
+        for (int f = 0; f < 6; ++f) {
+            Cubies turned = cube;
+            for (int t = 0; t < 3; ++t) {
+                turned = turned * Cubies::OfMove(f * 3);
+                table.next[static_cast<std::size_t>(c * MoveCount + f * 3 + t)] =
+                    static_cast<std::uint16_t>(get(turned));
+            }
+        }
+    }
+    return table;
+}
+
+template <typename Set, typename Get>
+MoveTable<Phase2MoveCount> buildPhase2Moves(int count, Set set, Get get)
+{
+    MoveTable<Phase2MoveCount> table;
+    table.next.resize(static_cast<std::size_t>(count * Phase2MoveCount));
+    for (int c = 0; c < count; ++c) {
+        Cubies cube;
+        set(cube, c);
+        for (int k = 0; k < Phase2MoveCount; ++k) {
+            const Cubies turned = cube * Cubies::OfMove(Phase2Moves[static_cast<std::size_t>(k)]);
+            table.next[static_cast<std::size_t>(c * Phase2MoveCount + k)] = static_cast<std::uint16_t>(get(turned));
+        }
+    }
+    return table;
+}
+
+// Breadth-first distances from solved over pairs (a, b), indexed a * countB + b.
+template <int Moves>
+NibbleTable buildPruning(const MoveTable<Moves> &a, int countA, const MoveTable<Moves> &b, int countB)
+{
+    NibbleTable table(static_cast<std::size_t>(countA) * static_cast<std::size_t>(countB));
+    table.set(0, 0);
+    std::size_t done = 1;
+    for (int depth = 0; done < table.size() && depth < 14; ++depth) {
+        for (int ia = 0; ia < countA; ++ia) {
+            for (int ib = 0; ib < countB; ++ib) {
+                const auto i = static_cast<std::size_t>(ia * countB + ib);
+                if (table.get(i) != depth)
+                    continue;
+                for (int m = 0; m < Moves; ++m) {
+                    const auto j = static_cast<std::size_t>(a.at(ia, m) * countB + b.at(ib, m));
+                    if (table.get(j) == 15) {
+                        table.set(j, depth + 1);
+                        ++done;
+                    }
+                }
+            }
+        }
+    }
+    return table;
+}
+
+struct Tables {
+    MoveTable<MoveCount> twist, flip, slice;
+    MoveTable<Phase2MoveCount> layerEdges, slicePerm, cornerPerm2;
+    NibbleTable twistSlice{0}, flipSlice{0}, twistFlip{0}, cornerSlicePerm{0}, edgeSlicePerm{0};
+
+    std::size_t bytes() const
+    {
+        return twist.bytes() + flip.bytes() + slice.bytes() + layerEdges.bytes() +
+               slicePerm.bytes() + cornerPerm2.bytes() + twistSlice.bytes() + flipSlice.bytes() + twistFlip.bytes() +
+               cornerSlicePerm.bytes() + edgeSlicePerm.bytes();
+    }
+};
+
+std::unique_ptr<const Tables> buildTables()
+{
+    auto t = std::make_unique<Tables>();
+    t->twist = buildMoves(TwistCount, [](Cubies &c, int v) { c.SetTwist(v); }, [](const Cubies &c) { return c.Twist(); });
+    t->flip = buildMoves(FlipCount, [](Cubies &c, int v) { c.SetFlip(v); }, [](const Cubies &c) { return c.Flip(); });
+    t->slice = buildMoves(SliceCount, [](Cubies &c, int v) { c.SetSlice(v); }, [](const Cubies &c) { return c.Slice(); });
+    t->cornerPerm2 = buildPhase2Moves(CornerPermCount, [](Cubies &c, int v) { c.SetCornerPermutation(v); },
+                                      [](const Cubies &c) { return c.CornerPermutation(); });
+    t->layerEdges = buildPhase2Moves(LayerEdgeCount, [](Cubies &c, int v) { c.SetLayerEdgePermutation(v); },
+                                     [](const Cubies &c) { return c.LayerEdgePermutation(); });
+    t->slicePerm = buildPhase2Moves(SlicePermCount, [](Cubies &c, int v) { c.SetSlicePermutation(v); },
+                                    [](const Cubies &c) { return c.SlicePermutation(); });
+    t->twistSlice = buildPruning(t->twist, TwistCount, t->slice, SliceCount);
+    t->flipSlice = buildPruning(t->flip, FlipCount, t->slice, SliceCount);
+    t->twistFlip = buildPruning(t->twist, TwistCount, t->flip, FlipCount);
+    t->cornerSlicePerm = buildPruning(t->cornerPerm2, CornerPermCount, t->slicePerm, SlicePermCount);
+    t->edgeSlicePerm = buildPruning(t->layerEdges, LayerEdgeCount, t->slicePerm, SlicePermCount);
+    return t;
+}
+
+struct TableStore {
+    std::once_flag started;
+    std::shared_future<std::shared_ptr<const Tables>> tables;
+};
+
+TableStore &store()
+{
+    static TableStore s;
+    return s;
+}
+
+const Tables &tables()
+{
+    StartBuildingTwoPhaseTables();
+    return *store().tables.get();
+}
+
+// Whether a move may follow another: never the same face twice, and of two
+// opposite faces only in one order (U before D, R before L, F before B).
+bool mayFollow(Move last, Move m)
+{
+    if (last < 0)
+        return true;
+    const int a = FaceOf(last);
+    const int b = FaceOf(m);
+    return a != b && a != b + 3;
+}
+
+class Search {
+public:
+    Search(const Tables &t, const Cubies &start, int maxLength) : m_t(t), m_start(start), m_maxLength(maxLength) {}
+
+    std::vector<Move> run()
+    {
+        const int twist = m_start.Twist();
+        const int flip = m_start.Flip();
+        const int slice = m_start.Slice();
+        for (int depth = phase1Bound(twist, flip, slice); depth <= m_maxLength; ++depth) {
+            if (phase1(twist, flip, slice, 0, depth))
+                return {m_moves.begin(), m_moves.begin() + m_length};
+        }
+        return {};
+    }
+
+private:
+    int phase1Bound(int twist, int flip, int slice) const
+    {
+        return std::max({m_t.twistSlice.get(static_cast<std::size_t>(twist * SliceCount + slice)),
+                         m_t.flipSlice.get(static_cast<std::size_t>(flip * SliceCount + slice)),
+                         m_t.twistFlip.get(static_cast<std::size_t>(twist * FlipCount + flip))});
+    }
+
+    int phase2Bound(int cp, int edges, int slicePerm) const
+    {
+        return std::max(m_t.cornerSlicePerm.get(static_cast<std::size_t>(cp * SlicePermCount + slicePerm)),
+                        m_t.edgeSlicePerm.get(static_cast<std::size_t>(edges * SlicePermCount + slicePerm)));
+    }
+
+    bool phase1(int twist, int flip, int slice, int depth, int togo)
+    {
+        if (togo == 0) {
+            // A first phase ending in a move of the second adds nothing a
+            // shorter one did not already try.
+            if (depth > 0) {
+                const Move last = m_moves[static_cast<std::size_t>(depth - 1)];
+                if (FaceOf(last) == U || FaceOf(last) == D || TurnsOf(last) == 2)
+                    return false;
+            }
+            return startPhase2(depth);
+        }
+        const Move last = depth > 0 ? m_moves[static_cast<std::size_t>(depth - 1)] : -1;
+        for (Move m = 0; m < MoveCount; ++m) {
+            if (!mayFollow(last, m))
+                continue;
+            const int t = m_t.twist.at(twist, m);
+            const int f = m_t.flip.at(flip, m);
+            const int s = m_t.slice.at(slice, m);
+            if (phase1Bound(t, f, s) >= togo)
+                continue;
+            m_moves[static_cast<std::size_t>(depth)] = m;
+            if (phase1(t, f, s, depth + 1, togo - 1))
+                return true;
+        }
+        return false;
+    }
+
+    bool startPhase2(int depth1)
+    {
+        const int left = m_maxLength - depth1;
+        // The permutations are followed on the pieces only here, at the end
+        // of a first phase, rather than in every node of it.
+        std::array<std::uint8_t, 12> ep = m_start.ep;
+        std::array<std::uint8_t, 8> corners = m_start.cp;
+        for (int i = 0; i < depth1; ++i) {
+            const Cubies &move = Cubies::OfMove(m_moves[static_cast<std::size_t>(i)]);
+            std::array<std::uint8_t, 12> next{};
+            for (std::size_t k = 0; k < 12; ++k)
+                next[k] = ep[move.ep[k]];
+            ep = next;
+            std::array<std::uint8_t, 8> nextCorners{};
+            for (std::size_t k = 0; k < 8; ++k)
+                nextCorners[k] = corners[move.cp[k]];
+            corners = nextCorners;
+        }
+        const int cp = RankPermutation(corners.data(), 8);
+        const int edges = RankPermutation(ep.data(), 8);
+        std::array<std::uint8_t, 4> sp{};
+        for (std::size_t k = 0; k < 4; ++k)
+            sp[k] = static_cast<std::uint8_t>(ep[8 + k] - FR);
+        const int slicePerm = RankPermutation(sp.data(), 4);
+        const int bound = phase2Bound(cp, edges, slicePerm);
+        if (bound > left)
+            return false;
+        for (int togo = bound; togo <= left; ++togo) {
+            if (phase2(cp, edges, slicePerm, depth1, togo)) {
+                m_length = depth1 + togo;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool phase2(int cp, int edges, int slicePerm, int depth, int togo)
+    {
+        if (togo == 0)
+            return cp == 0 && edges == 0 && slicePerm == 0;
+        const Move last = depth > 0 ? m_moves[static_cast<std::size_t>(depth - 1)] : -1;
+        for (int k = 0; k < Phase2MoveCount; ++k) {
+            const Move m = Phase2Moves[static_cast<std::size_t>(k)];
+            if (!mayFollow(last, m))
+                continue;
+            const int c = m_t.cornerPerm2.at(cp, k);
+            const int e = m_t.layerEdges.at(edges, k);
+            const int s = m_t.slicePerm.at(slicePerm, k);
+            if (phase2Bound(c, e, s) >= togo)
+                continue;
+            m_moves[static_cast<std::size_t>(depth)] = m;
+            if (phase2(c, e, s, depth + 1, togo - 1))
+                return true;
+        }
+        return false;
+    }
+
+    const Tables &m_t;
+    const Cubies &m_start;
+    int m_maxLength;
+    std::array<Move, 32> m_moves{};
+    int m_length = 0;
+};
+
+}  // namespace
+
+void StartBuildingTwoPhaseTables()
+{
+    TableStore &s = store();
+    std::call_once(s.started, [&s] {
+        s.tables = std::async(std::launch::async, [] { return std::shared_ptr<const Tables>(buildTables()); }).share();
+    });
+}
+
+bool TwoPhaseTablesReady()
+{
+    TableStore &s = store();
+    return s.tables.valid() && s.tables.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::size_t TwoPhaseTableBytes() { return tables().bytes(); }
+
+std::vector<Move> SolveTwoPhase(const Cubies &state, int maxLength)
+{
+    if (!state.IsReachable() || state.IsSolved())
+        return {};
+    return Search(tables(), state, std::min(maxLength, 30)).run();
+}
+
+}  // namespace tovo::cube
