@@ -259,7 +259,8 @@ void SolveTimer::ResetTimer()
 void SolveTimer::NewScramble()
 {
     m_scramble = m_scrambles.NewScramble(m_options.selectedCubeKind(),
-                                         Options::ScrambleLengthRange.clamp(m_options.scrambleLength));
+                                         Options::ScrambleLengthRange.clamp(m_options.scrambleLength),
+                                         m_options.randomState ? ScrambleMode::RandomState : ScrambleMode::RandomMoves);
     m_view->scrambleChanged();
 }
 
