@@ -112,3 +112,16 @@ TEST(CubeState, RefusesMovesItCannotMakeAndKeepsItsState)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CubeState, DescribesTheUFaceRowByRow)
+{
+    const auto state = ScrambledCube(3, u"R ");
+    ASSERT_TRUE(state.has_value());
+    EXPECT_EQ(DescribeFace(*state, U), u"U面 第1行：白 白 绿；第2行：白 白 绿；第3行：白 白 绿");
+    EXPECT_FALSE(ScrambledCube(6, u"R ").has_value());
+    EXPECT_FALSE(ScrambledCube(2, u"MR ").has_value());
+}
+
+}  // namespace

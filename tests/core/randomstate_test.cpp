@@ -67,12 +67,15 @@ TEST(RandomStateCube, SolvesShortAndGivesNothingForSolvedOrUnreachable)
     oneMove.Apply(MakeMove(R, 3));
     EXPECT_EQ(SolveTwoPhase(oneMove, 21), std::vector<Move>{MakeMove(R, 1)});
 
-    Cubies superflip;
-    superflip.eo.fill(1);
-    const std::vector<Move> solution = SolveTwoPhase(superflip, 21);
+    // Already in the second phase's group: the first phase is empty.
+    Cubies checkerboard;
+    for (const Face f : {R, L, U, D, F, B})
+        checkerboard.Apply(MakeMove(f, 2));
+    const std::vector<Move> solution = SolveTwoPhase(checkerboard, 21);
     ASSERT_FALSE(solution.empty());
-    superflip.Apply(solution);
-    EXPECT_TRUE(superflip.IsSolved());
+    EXPECT_LE(solution.size(), 21u);
+    checkerboard.Apply(solution);
+    EXPECT_TRUE(checkerboard.IsSolved());
 
     EXPECT_TRUE(SolveTwoPhase(Cubies{}, 21).empty());
     Cubies twisted;

@@ -171,6 +171,73 @@ CubeState CubeState::FromCubies(const Cubies &cubies, int size)
     return state;
 }
 
+CubeState CubeState::Rotated(Face face, std::array<Face, 6> &faceOf) const
+{
+    CubeState turned = *this;
+    for (int layer = 0; layer < m_size; ++layer)
+        turned.Turn(face, layer, 1);
+    const int centre = m_size / 2;
+    std::array<std::uint8_t, 6> rename{};
+    for (int f = 0; f < 6; ++f) {
+        const Face was = turned.at(static_cast<Face>(f), centre, centre);
+        faceOf[static_cast<std::size_t>(f)] = was;
+        rename[static_cast<std::size_t>(was)] = static_cast<std::uint8_t>(f);
+    }
+    for (std::uint8_t &sticker : turned.m_stickers)
+        sticker = rename[sticker];
+    return turned;
+}
+
+std::optional<Cubies> CubeState::ToCubies() const
+{
+    if (m_size != 3)
+        return std::nullopt;
+    const auto colour = [this](Slot slot) { return at(static_cast<Face>(slot.face), slot.row, slot.col); };
+    Cubies c;
+    std::array<bool, 8> cornerSeen{};
+    for (std::size_t i = 0; i < 8; ++i) {
+        // The twist is where the U or D colour sits.
+        std::size_t twist = 0;
+        while (twist < 3 && colour(CornerSlots[i][twist]) != U && colour(CornerSlots[i][twist]) != D)
+            ++twist;
+        if (twist == 3)
+            return std::nullopt;
+        std::size_t piece = 0;
+        for (; piece < 8; ++piece) {
+            bool same = true;
+            for (std::size_t k = 0; k < 3; ++k)
+                same = same && colour(CornerSlots[i][(k + twist) % 3]) == CornerSlots[piece][k].face;
+            if (same)
+                break;
+        }
+        if (piece == 8 || cornerSeen[piece])
+            return std::nullopt;
+        cornerSeen[piece] = true;
+        c.cp[i] = static_cast<std::uint8_t>(piece);
+        c.co[i] = static_cast<std::uint8_t>(twist);
+    }
+    std::array<bool, 12> edgeSeen{};
+    for (std::size_t i = 0; i < 12; ++i) {
+        bool found = false;
+        for (std::size_t piece = 0; piece < 12 && !found; ++piece) {
+            for (std::size_t flip = 0; flip < 2 && !found; ++flip) {
+                if (colour(EdgeSlots[i][flip]) == EdgeSlots[piece][0].face &&
+                    colour(EdgeSlots[i][1 - flip]) == EdgeSlots[piece][1].face) {
+                    if (edgeSeen[piece])
+                        return std::nullopt;
+                    edgeSeen[piece] = true;
+                    c.ep[i] = static_cast<std::uint8_t>(piece);
+                    c.eo[i] = static_cast<std::uint8_t>(flip);
+                    found = true;
+                }
+            }
+        }
+        if (!found)
+            return std::nullopt;
+    }
+    return c;
+}
+
 Face CubeState::at(Face face, int row, int column) const
 {
     return static_cast<Face>(m_stickers[static_cast<std::size_t>((face * m_size + row) * m_size + column)]);
@@ -220,6 +287,38 @@ bool CubeState::Apply(QStringView text)
     for (const Step &step : steps)
         Turn(step.face, step.layer, step.turns);
     return true;
+}
+
+QString ColourName(Face colour)
+{
+    static constexpr std::array<char16_t, 6> Names{u'白', u'红', u'绿', u'黄', u'橙', u'蓝'};
+    return QString(QChar(Names[static_cast<std::size_t>(colour)]));
+}
+
+QString DescribeFace(const CubeState &state, Face face)
+{
+    QString text = QLatin1Char(FaceLetters[face]) + QStringLiteral("面 ");
+    for (int row = 0; row < state.size(); ++row) {
+        if (row > 0)
+            text += u'；';
+        text += QStringLiteral("第%1行：").arg(row + 1);
+        for (int col = 0; col < state.size(); ++col) {
+            if (col > 0)
+                text += QLatin1Char(' ');
+            text += ColourName(state.at(face, row, col));
+        }
+    }
+    return text;
+}
+
+std::optional<CubeState> ScrambledCube(int size, QStringView scramble)
+{
+    if (size < CubeState::MinSize || size > CubeState::MaxSize)
+        return std::nullopt;
+    CubeState state(size);
+    if (!state.Apply(scramble))
+        return std::nullopt;
+    return state;
 }
 
 }  // namespace tovo::cube

@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace tovo::cube {
@@ -39,9 +40,30 @@ public:
     // when a move is not of that form or names a layer the cube lacks.
     bool Apply(QStringView text);
 
+    // The 3x3x3 seen after turning the whole cube a quarter about the face's
+    // axis, clockwise from that face, with every sticker renamed after the
+    // face whose centre it now matches. `faceOf` tells, for each face of the
+    // turned cube, the face it was before.
+    CubeState Rotated(Face face, std::array<Face, 6> &faceOf) const;
+    // The pieces of a 3x3x3 picture; nothing when the stickers do not make
+    // up the pieces of a cube.
+    std::optional<Cubies> ToCubies() const;
+
 private:
     int m_size;
     std::vector<std::uint8_t> m_stickers;
 };
+
+// The colour name of a face's stickers: 白 U, 红 R, 绿 F, 黄 D, 橙 L, 蓝 B.
+QString ColourName(Face colour);
+
+// A face's colours row by row, for a screen reader: "U面 第1行：白 白 红；
+// 第2行：…", rows separated by "；".
+QString DescribeFace(const CubeState &state, Face face);
+
+// The picture of a scramble text for a cube kind: the solved cube of the
+// kind's size with the scramble applied; nothing for a kind without
+// scrambles or a text the cube cannot follow.
+std::optional<CubeState> ScrambledCube(int size, QStringView scramble);
 
 }  // namespace tovo::cube

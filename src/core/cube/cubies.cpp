@@ -95,6 +95,20 @@ Cubies Cubies::operator*(const Cubies &next) const
     return r;
 }
 
+Cubies Cubies::Inverse() const
+{
+    Cubies r;
+    for (std::size_t i = 0; i < 8; ++i) {
+        r.cp[cp[i]] = static_cast<std::uint8_t>(i);
+        r.co[cp[i]] = static_cast<std::uint8_t>((3 - co[i]) % 3);
+    }
+    for (std::size_t i = 0; i < 12; ++i) {
+        r.ep[ep[i]] = static_cast<std::uint8_t>(i);
+        r.eo[ep[i]] = eo[i];
+    }
+    return r;
+}
+
 const Cubies &Cubies::OfMove(Move m)
 {
     static const std::array<Cubies, MoveCount> cubes = makeMoveCubes();

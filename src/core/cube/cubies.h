@@ -42,6 +42,8 @@ struct Cubies {
 
     // This state followed by the other (the other's moves applied after ours).
     Cubies operator*(const Cubies &next) const;
+    // The state that undoes this one.
+    Cubies Inverse() const;
     void Apply(Move m);
     void Apply(const std::vector<Move> &moves);
     bool IsSolved() const { return *this == Cubies{}; }

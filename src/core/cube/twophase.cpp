@@ -1,6 +1,9 @@
 #include "cube/twophase.h"
 
+#include "cube/cubestate.h"
+
 #include <algorithm>
+#include <chrono>
 #include <array>
 #include <cstdint>
 #include <future>
@@ -88,6 +91,11 @@ MoveTable<Phase2MoveCount> buildPhase2Moves(int count, Set set, Get get)
 }
 
 // Breadth-first distances from solved over pairs (a, b), indexed a * countB + b.
+// While few pairs are reached, each pair of the last layer marks its
+// unreached neighbours; once most are, each unreached pair looks for a
+// neighbour in the last layer instead, which ends at the first one found.
+// Both ways give the same layers since every move set here holds the
+// inverse of each of its moves.
 template <int Moves>
 NibbleTable buildPruning(const MoveTable<Moves> &a, int countA, const MoveTable<Moves> &b, int countB)
 {
@@ -95,14 +103,21 @@ NibbleTable buildPruning(const MoveTable<Moves> &a, int countA, const MoveTable<
     table.set(0, 0);
     std::size_t done = 1;
     for (int depth = 0; done < table.size() && depth < 14; ++depth) {
+        const bool backward = done > table.size() / 2;
         for (int ia = 0; ia < countA; ++ia) {
             for (int ib = 0; ib < countB; ++ib) {
                 const auto i = static_cast<std::size_t>(ia * countB + ib);
-                if (table.get(i) != depth)
+                if (table.get(i) != (backward ? 15 : depth))
                     continue;
                 for (int m = 0; m < Moves; ++m) {
                     const auto j = static_cast<std::size_t>(a.at(ia, m) * countB + b.at(ib, m));
-                    if (table.get(j) == 15) {
+                    if (backward) {
+                        if (table.get(j) == depth) {
+                            table.set(i, depth + 1);
+                            ++done;
+                            break;
+                        }
+                    } else if (table.get(j) == 15) {
                         table.set(j, depth + 1);
                         ++done;
                     }
@@ -125,6 +140,8 @@ struct Tables {
                cornerSlicePerm.bytes() + edgeSlicePerm.bytes();
     }
 };
+
+
 
 std::unique_ptr<const Tables> buildTables()
 {
@@ -176,19 +193,19 @@ bool mayFollow(Move last, Move m)
 
 class Search {
 public:
-    Search(const Tables &t, const Cubies &start, int maxLength) : m_t(t), m_start(start), m_maxLength(maxLength) {}
-
-    std::vector<Move> run()
+    Search(const Tables &t, const Cubies &start, int maxLength)
+        : m_t(t), m_start(start), m_maxLength(maxLength), m_twist(start.Twist()), m_flip(start.Flip()),
+          m_slice(start.Slice())
     {
-        const int twist = m_start.Twist();
-        const int flip = m_start.Flip();
-        const int slice = m_start.Slice();
-        for (int depth = phase1Bound(twist, flip, slice); depth <= m_maxLength; ++depth) {
-            if (phase1(twist, flip, slice, 0, depth))
-                return {m_moves.begin(), m_moves.begin() + m_length};
-        }
-        return {};
     }
+
+    // The fewest first-phase moves there can be.
+    int firstBound() const { return phase1Bound(m_twist, m_flip, m_slice); }
+
+    // Tries every first phase of exactly `depth1` moves; true once one of
+    // them leads to a whole solution within the limit.
+    bool tryFirstPhaseOf(int depth1) { return phase1(m_twist, m_flip, m_slice, 0, depth1); }
+    std::vector<Move> solution() const { return {m_moves.begin(), m_moves.begin() + m_length}; }
 
 private:
     int phase1Bound(int twist, int flip, int slice) const
@@ -290,8 +307,9 @@ private:
     }
 
     const Tables &m_t;
-    const Cubies &m_start;
+    Cubies m_start;
     int m_maxLength;
+    int m_twist, m_flip, m_slice;
     std::array<Move, 32> m_moves{};
     int m_length = 0;
 };
@@ -318,7 +336,55 @@ std::vector<Move> SolveTwoPhase(const Cubies &state, int maxLength)
 {
     if (!state.IsReachable() || state.IsSolved())
         return {};
-    return Search(tables(), state, std::min(maxLength, 30)).run();
+    maxLength = std::min(maxLength, 30);
+    const Tables &t = tables();
+
+    // The cube is searched from six sides at once: as it is and turned a
+    // third about its U-R-F corner (so each axis takes the U-D axis's part
+    // once), each of them also inverted. Their first phases differ, and
+    // trying them side by side by length finds short first phases that
+    // leave room for the second.
+    struct Side {
+        std::array<Face, 6> faceOf;
+        bool inverse;
+        Search search;
+    };
+    std::vector<Side> sides;
+    sides.reserve(6);
+    CubeState picture = CubeState::FromCubies(state, 3);
+    std::array<Face, 6> faceOf{U, R, F, D, L, B};
+    for (int turn = 0; turn < 3; ++turn) {
+        const std::optional<Cubies> seen = picture.ToCubies();
+        if (!seen)
+            return {};
+        sides.push_back({faceOf, false, Search(t, *seen, maxLength)});
+        sides.push_back({faceOf, true, Search(t, seen->Inverse(), maxLength)});
+        // A third of a turn about the U-R-F corner: a quarter about R, then
+        // one about U.
+        std::array<Face, 6> first{};
+        std::array<Face, 6> second{};
+        picture = picture.Rotated(R, first).Rotated(U, second);
+        std::array<Face, 6> composed{};
+        for (std::size_t f = 0; f < 6; ++f)
+            composed[f] = faceOf[first[second[f]]];
+        faceOf = composed;
+    }
+    int depth = maxLength;
+    for (const Side &side : sides)
+        depth = std::min(depth, side.search.firstBound());
+    for (; depth <= maxLength; ++depth) {
+        for (Side &side : sides) {
+            if (side.search.firstBound() > depth || !side.search.tryFirstPhaseOf(depth))
+                continue;
+            std::vector<Move> moves = side.search.solution();
+            if (side.inverse)
+                moves = InverseMoves(moves);
+            for (Move &m : moves)
+                m = MakeMove(side.faceOf[static_cast<std::size_t>(FaceOf(m))], TurnsOf(m));
+            return moves;
+        }
+    }
+    return {};
 }
 
 }  // namespace tovo::cube
