@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "scramblesheetcommand.h"
 
 #include <QApplication>
 #include <QProxyStyle>
@@ -21,6 +22,9 @@ public:
 
 int main(int argc, char *argv[])
 {
+    // A scramble sheet is printed without a window or a display.
+    if (tovo::WantsScrambleSheet(argc, argv))
+        return tovo::RunScrambleSheet(argc, argv);
     QApplication app(argc, argv);
     QApplication::setStyle(new ImmediateHintStyle);
     QCoreApplication::setApplicationName(QStringLiteral("拓沃魔方计时器"));
