@@ -403,6 +403,15 @@ void TimerPage::scrambleChanged()
     ShowScrambleImage();
 }
 
+void TimerPage::scramblePending()
+{
+    QTimer::singleShot(20, this, [this] {
+        // Only the placeholder is replaced; a scramble drawn meanwhile stays.
+        if (m_timer.scramble() == QStringView(PendingScrambleText))
+            m_timer.NewScramble();
+    });
+}
+
 void TimerPage::ShowScrambleImage()
 {
     // The picture follows the kind now chosen; a kind without scrambles, or

@@ -79,6 +79,7 @@ public:
     void adjustTimerWidth() override { AdjustTimerWidth(); }
     void gradeChanged() override;
     void scrambleChanged() override;
+    void scramblePending() override;
     void countsChanged() override;
     void currentCellChanged() override;
     void collapseReportPane() override;

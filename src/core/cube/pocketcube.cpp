@@ -1,5 +1,6 @@
 #include "cube/pocketcube.h"
 
+#include <chrono>
 #include <cstdint>
 #include <future>
 #include <memory>
@@ -142,6 +143,12 @@ void StartBuildingPocketTable()
     std::call_once(s.started, [&s] {
         s.table = std::async(std::launch::async, [] { return std::shared_ptr<const Table>(buildTable()); }).share();
     });
+}
+
+bool PocketTableReady()
+{
+    TableStore &s = store();
+    return s.table.valid() && s.table.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 std::size_t PocketTableBytes()

@@ -16,6 +16,7 @@ inline constexpr int PocketStateCount = 5040 * 729;
 inline constexpr int PocketMaxDistance = 11;
 
 void StartBuildingPocketTable();
+bool PocketTableReady();
 std::size_t PocketTableBytes();
 
 // How many states lie at each distance, as the table's breadth-first search

@@ -3,6 +3,8 @@
 #include "cube/pocketcube.h"
 #include "cube/twophase.h"
 
+#include <mutex>
+#include <thread>
 #include <utility>
 
 namespace tovo::cube {
@@ -23,8 +25,31 @@ bool withinOneMove(const Cubies &state)
 
 void StartBuildingRandomStateTables()
 {
-    StartBuildingTwoPhaseTables();
-    StartBuildingPocketTable();
+    // One table after the other, the 3x3x3's first, so that building them
+    // takes one core and leaves the other to the window. Asking for the
+    // 2x2x2 earlier starts its table at once.
+    static std::once_flag started;
+    std::call_once(started, [] {
+        std::thread([] {
+            StartBuildingTwoPhaseTables();
+            TwoPhaseTableBytes();
+            StartBuildingPocketTable();
+        }).detach();
+    });
+}
+
+bool RandomStateTablesReady(int size)
+{
+    // Asking starts the building, so that waiting for them always ends.
+    if (size == 3) {
+        StartBuildingTwoPhaseTables();
+        return TwoPhaseTablesReady();
+    }
+    if (size == 2) {
+        StartBuildingPocketTable();
+        return PocketTableReady();
+    }
+    return true;
 }
 
 Cubies RandomCubies(std::mt19937_64 &rng)

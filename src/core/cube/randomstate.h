@@ -10,6 +10,9 @@ namespace tovo::cube {
 // Starts building the solvers' tables in the background, so that the first
 // random-state scramble does not wait for them.
 void StartBuildingRandomStateTables();
+// Whether the tables for the cube of this size (2 or 3) are built; true for
+// other sizes, which need none.
+bool RandomStateTablesReady(int size);
 
 // Random-state scrambles: a state drawn uniformly from all reachable ones,
 // states solvable in fewer moves than the minimum drawn again, and the

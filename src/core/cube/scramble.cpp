@@ -30,6 +30,11 @@ int CubeSize(const QString &kind)
     return 0;
 }
 
+bool ScrambleGenerator::Ready(const QString &kind, ScrambleMode mode)
+{
+    return mode != ScrambleMode::RandomState || cube::RandomStateTablesReady(CubeSize(kind));
+}
+
 ScrambleGenerator::ScrambleGenerator()
     : ScrambleGenerator([] {
           return static_cast<std::uint64_t>(

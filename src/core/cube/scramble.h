@@ -14,6 +14,8 @@ inline constexpr std::array<const char16_t *, 12> MoveNames{
 
 // Shown instead of a scramble for a kind without scrambles.
 inline constexpr char16_t UnsupportedKindText[] = u"不支持的魔方类型......";
+// Shown while the random-state solver's tables are still being built.
+inline constexpr char16_t PendingScrambleText[] = u"正在准备随机状态打乱......";
 
 // Number of leading move names a cube kind draws from; 0 when the kind has
 // no scrambles. The kind text is compared whole and case-sensitively.
@@ -43,6 +45,10 @@ public:
     // random-state scramble ignores the length; it may wait for the solver's
     // tables when they are still being built.
     QString NewScramble(const QString &kind, int length, ScrambleMode mode = ScrambleMode::RandomMoves);
+
+    // Whether NewScramble can answer at once: false while a random-state
+    // scramble would wait for its solver's tables.
+    static bool Ready(const QString &kind, ScrambleMode mode);
 
 private:
     SeedSource m_seeds;

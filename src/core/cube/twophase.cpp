@@ -131,12 +131,12 @@ NibbleTable buildPruning(const MoveTable<Moves> &a, int countA, const MoveTable<
 struct Tables {
     MoveTable<MoveCount> twist, flip, slice;
     MoveTable<Phase2MoveCount> layerEdges, slicePerm, cornerPerm2;
-    NibbleTable twistSlice{0}, flipSlice{0}, twistFlip{0}, cornerSlicePerm{0}, edgeSlicePerm{0};
+    NibbleTable twistSlice{0}, flipSlice{0}, cornerSlicePerm{0}, edgeSlicePerm{0};
 
     std::size_t bytes() const
     {
         return twist.bytes() + flip.bytes() + slice.bytes() + layerEdges.bytes() +
-               slicePerm.bytes() + cornerPerm2.bytes() + twistSlice.bytes() + flipSlice.bytes() + twistFlip.bytes() +
+               slicePerm.bytes() + cornerPerm2.bytes() + twistSlice.bytes() + flipSlice.bytes() +
                cornerSlicePerm.bytes() + edgeSlicePerm.bytes();
     }
 };
@@ -157,7 +157,6 @@ std::unique_ptr<const Tables> buildTables()
                                     [](const Cubies &c) { return c.SlicePermutation(); });
     t->twistSlice = buildPruning(t->twist, TwistCount, t->slice, SliceCount);
     t->flipSlice = buildPruning(t->flip, FlipCount, t->slice, SliceCount);
-    t->twistFlip = buildPruning(t->twist, TwistCount, t->flip, FlipCount);
     t->cornerSlicePerm = buildPruning(t->cornerPerm2, CornerPermCount, t->slicePerm, SlicePermCount);
     t->edgeSlicePerm = buildPruning(t->layerEdges, LayerEdgeCount, t->slicePerm, SlicePermCount);
     return t;
@@ -210,9 +209,8 @@ public:
 private:
     int phase1Bound(int twist, int flip, int slice) const
     {
-        return std::max({m_t.twistSlice.get(static_cast<std::size_t>(twist * SliceCount + slice)),
-                         m_t.flipSlice.get(static_cast<std::size_t>(flip * SliceCount + slice)),
-                         m_t.twistFlip.get(static_cast<std::size_t>(twist * FlipCount + flip))});
+        return std::max(m_t.twistSlice.get(static_cast<std::size_t>(twist * SliceCount + slice)),
+                        m_t.flipSlice.get(static_cast<std::size_t>(flip * SliceCount + slice)));
     }
 
     int phase2Bound(int cp, int edges, int slicePerm) const
@@ -237,10 +235,13 @@ private:
         for (Move m = 0; m < MoveCount; ++m) {
             if (!mayFollow(last, m))
                 continue;
+            // The cheaper bound first; the second only when the first passes.
             const int t = m_t.twist.at(twist, m);
-            const int f = m_t.flip.at(flip, m);
             const int s = m_t.slice.at(slice, m);
-            if (phase1Bound(t, f, s) >= togo)
+            if (m_t.twistSlice.get(static_cast<std::size_t>(t * SliceCount + s)) >= togo)
+                continue;
+            const int f = m_t.flip.at(flip, m);
+            if (m_t.flipSlice.get(static_cast<std::size_t>(f * SliceCount + s)) >= togo)
                 continue;
             m_moves[static_cast<std::size_t>(depth)] = m;
             if (phase1(t, f, s, depth + 1, togo - 1))
@@ -295,9 +296,11 @@ private:
             if (!mayFollow(last, m))
                 continue;
             const int c = m_t.cornerPerm2.at(cp, k);
-            const int e = m_t.layerEdges.at(edges, k);
             const int s = m_t.slicePerm.at(slicePerm, k);
-            if (phase2Bound(c, e, s) >= togo)
+            if (m_t.cornerSlicePerm.get(static_cast<std::size_t>(c * SlicePermCount + s)) >= togo)
+                continue;
+            const int e = m_t.layerEdges.at(edges, k);
+            if (m_t.edgeSlicePerm.get(static_cast<std::size_t>(e * SlicePermCount + s)) >= togo)
                 continue;
             m_moves[static_cast<std::size_t>(depth)] = m;
             if (phase2(c, e, s, depth + 1, togo - 1))
