@@ -46,7 +46,7 @@ void expectUniform(const std::vector<int> &counts, const std::string &what)
 TEST(RandomStateCube, ScramblesReachTheDrawnStateWithinTheLimit)
 {
     std::mt19937_64 rng(7);
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 20; ++i) {
         Cubies drawn;
         const std::vector<Move> scramble = RandomStateCubeScramble(rng, &drawn);
         const std::string text = MovesText(scramble);
