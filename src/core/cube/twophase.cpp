@@ -20,6 +20,7 @@ constexpr int SliceCount = 495;
 constexpr int CornerPermCount = 40320;
 constexpr int LayerEdgeCount = 40320;
 constexpr int SlicePermCount = 24;
+constexpr int EdgeSplitCount = 70;  // 8 choose 4
 
 // The second phase's moves: every turn of U and D, half turns of the others.
 constexpr std::array<Move, 10> Phase2Moves{0, 1, 2, 9, 10, 11, 4, 13, 7, 16};
@@ -128,15 +129,58 @@ NibbleTable buildPruning(const MoveTable<Moves> &a, int countA, const MoveTable<
     return table;
 }
 
+constexpr int choose(int n, int k)
+{
+    if (k < 0 || k > n)
+        return 0;
+    int r = 1;
+    for (int i = 1; i <= k; ++i)
+        r = r * (n - k + i) / i;
+    return r;
+}
+
+// Which four of the eight U and D layer edge slots hold D-layer edges, 0
+// when they are home; the edges' order within each layer does not count.
+int edgeSplit(const std::uint8_t *ep)
+{
+    int s = 0;
+    int found = 0;
+    for (int j = 7; j >= 0; --j) {
+        if (ep[j] >= DR) {
+            s += choose(7 - j, found + 1);
+            ++found;
+        }
+    }
+    return s;
+}
+
+void setEdgeSplit(Cubies &c, int split)
+{
+    std::array<bool, 8> down{};
+    int found = 3;
+    for (int j = 0; j < 8 && found >= 0; ++j) {
+        const int n = choose(7 - j, found + 1);
+        if (split >= n) {
+            split -= n;
+            down[static_cast<std::size_t>(j)] = true;
+            --found;
+        }
+    }
+    std::uint8_t nextUp = UR;
+    std::uint8_t nextDown = DR;
+    for (std::size_t j = 0; j < 8; ++j)
+        c.ep[j] = down[j] ? nextDown++ : nextUp++;
+}
+
 struct Tables {
     MoveTable<MoveCount> twist, flip, slice;
-    MoveTable<Phase2MoveCount> layerEdges, slicePerm, cornerPerm2;
-    NibbleTable twistSlice{0}, flipSlice{0}, cornerSlicePerm{0}, edgeSlicePerm{0};
+    MoveTable<Phase2MoveCount> layerEdges, slicePerm, cornerPerm2, edgeSplit;
+    NibbleTable twistSlice{0}, flipSlice{0}, cornerSlicePerm{0}, edgeSlicePerm{0}, cornerEdgeSplit{0};
 
     std::size_t bytes() const
     {
         return twist.bytes() + flip.bytes() + slice.bytes() + layerEdges.bytes() +
-               slicePerm.bytes() + cornerPerm2.bytes() + twistSlice.bytes() + flipSlice.bytes() +
+               slicePerm.bytes() + cornerPerm2.bytes() + edgeSplit.bytes() + cornerEdgeSplit.bytes() + twistSlice.bytes() + flipSlice.bytes() +
                cornerSlicePerm.bytes() + edgeSlicePerm.bytes();
     }
 };
@@ -155,10 +199,15 @@ std::unique_ptr<const Tables> buildTables()
                                      [](const Cubies &c) { return c.LayerEdgePermutation(); });
     t->slicePerm = buildPhase2Moves(SlicePermCount, [](Cubies &c, int v) { c.SetSlicePermutation(v); },
                                     [](const Cubies &c) { return c.SlicePermutation(); });
+    t->edgeSplit = buildPhase2Moves(EdgeSplitCount, [](Cubies &c, int v) { setEdgeSplit(c, v); },
+                                    [](const Cubies &c) { return edgeSplit(c.ep.data()); });
     t->twistSlice = buildPruning(t->twist, TwistCount, t->slice, SliceCount);
     t->flipSlice = buildPruning(t->flip, FlipCount, t->slice, SliceCount);
     t->cornerSlicePerm = buildPruning(t->cornerPerm2, CornerPermCount, t->slicePerm, SlicePermCount);
     t->edgeSlicePerm = buildPruning(t->layerEdges, LayerEdgeCount, t->slicePerm, SlicePermCount);
+    // Corners against the split of the layer edges: it sees how the two
+    // interfere, which the tables above, each on its own, cannot.
+    t->cornerEdgeSplit = buildPruning(t->cornerPerm2, CornerPermCount, t->edgeSplit, EdgeSplitCount);
     return t;
 }
 
@@ -274,11 +323,13 @@ private:
         for (std::size_t k = 0; k < 4; ++k)
             sp[k] = static_cast<std::uint8_t>(ep[8 + k] - FR);
         const int slicePerm = RankPermutation(sp.data(), 4);
-        const int bound = phase2Bound(cp, edges, slicePerm);
+        const int split = edgeSplit(ep.data());
+        const int bound = std::max(phase2Bound(cp, edges, slicePerm),
+                                   m_t.cornerEdgeSplit.get(static_cast<std::size_t>(cp * EdgeSplitCount + split)));
         if (bound > left)
             return false;
         for (int togo = bound; togo <= left; ++togo) {
-            if (phase2(cp, edges, slicePerm, depth1, togo)) {
+            if (phase2(cp, edges, slicePerm, split, depth1, togo)) {
                 m_length = depth1 + togo;
                 return true;
             }
@@ -286,7 +337,7 @@ private:
         return false;
     }
 
-    bool phase2(int cp, int edges, int slicePerm, int depth, int togo)
+    bool phase2(int cp, int edges, int slicePerm, int split, int depth, int togo)
     {
         if (togo == 0)
             return cp == 0 && edges == 0 && slicePerm == 0;
@@ -299,11 +350,14 @@ private:
             const int s = m_t.slicePerm.at(slicePerm, k);
             if (m_t.cornerSlicePerm.get(static_cast<std::size_t>(c * SlicePermCount + s)) >= togo)
                 continue;
+            const int h = m_t.edgeSplit.at(split, k);
+            if (m_t.cornerEdgeSplit.get(static_cast<std::size_t>(c * EdgeSplitCount + h)) >= togo)
+                continue;
             const int e = m_t.layerEdges.at(edges, k);
             if (m_t.edgeSlicePerm.get(static_cast<std::size_t>(e * SlicePermCount + s)) >= togo)
                 continue;
             m_moves[static_cast<std::size_t>(depth)] = m;
-            if (phase2(c, e, s, depth + 1, togo - 1))
+            if (phase2(c, e, s, h, depth + 1, togo - 1))
                 return true;
         }
         return false;
