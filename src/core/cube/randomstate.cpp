@@ -3,8 +3,8 @@
 #include "cube/pocketcube.h"
 #include "cube/twophase.h"
 
+#include <future>
 #include <mutex>
-#include <thread>
 #include <utility>
 
 namespace tovo::cube {
@@ -30,11 +30,15 @@ void StartBuildingRandomStateTables()
     // 2x2x2 earlier starts its table at once.
     static std::once_flag started;
     std::call_once(started, [] {
-        std::thread([] {
+        // The tables' stores exist before the task that fills them, so at
+        // exit they outlive it: the task's future waits for it to finish.
+        TwoPhaseTablesReady();
+        PocketTableReady();
+        static const std::future<void> sequence = std::async(std::launch::async, [] {
             StartBuildingTwoPhaseTables();
             TwoPhaseTableBytes();
             StartBuildingPocketTable();
-        }).detach();
+        });
     });
 }
 
