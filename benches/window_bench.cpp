@@ -1,11 +1,18 @@
 // Times the window: `startup` builds and shows it and returns as soon as it
 // is on screen (time the whole process, e.g. with hyperfine); `replay N`
 // stores N attempts and rebuilds the grid, the figures and the chart for a
-// new round size, printing how long that took.
+// new round size, printing how long that took; `randomstate` starts with
+// random-state scrambles on and prints when the window showed and when the
+// first random-state scramble replaced the placeholder, counted from the
+// start of main.
 #include <mainwindow.h>
+
+#include <cube/scramble.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -14,6 +21,8 @@
 
 int main(int argc, char *argv[])
 {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     QApplication app(argc, argv);
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("startup");
 
@@ -21,8 +30,30 @@ int main(int argc, char *argv[])
     tovo::WindowEnvironment env;
     env.settingsPath = dir.filePath(QStringLiteral("TovoTimer.ini"));
     env.notify = [](const QString &, const QString &) {};
+    if (mode == u"randomstate") {
+        QFile ini(env.settingsPath);
+        if (!ini.open(QIODevice::WriteOnly) || ini.write("[Rubik]\r\nRandomState=1\r\n") < 0)
+            return 1;
+    }
     tovo::TFormMain1 window(std::move(env));
     window.show();
+
+    if (mode == u"randomstate") {
+        QCoreApplication::processEvents();
+        const qint64 shown = sinceStart.elapsed();
+        const auto *label = window.findChild<QLabel *>(QStringLiteral("lbRndStep"));
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &app, [&] {
+            if (label->text() != QStringView(tovo::PendingScrambleText)) {
+                std::printf("window shown after %lld ms, first random-state scramble after %lld ms: %s\n",
+                            static_cast<long long>(shown), static_cast<long long>(sinceStart.elapsed()),
+                            label->text().toLatin1().constData());
+                QCoreApplication::quit();
+            }
+        });
+        poll.start(1);
+        return QApplication::exec();
+    }
 
     if (mode == u"startup") {
         QTimer::singleShot(0, &app, &QCoreApplication::quit);

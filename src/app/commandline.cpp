@@ -36,6 +36,23 @@ void describeOptions(QCommandLineParser &parser)
         UserSettingsOption,
         QStringLiteral("Keep the settings file TovoTimer.ini in $XDG_CONFIG_HOME/tovotimer "
                        "(created when missing) instead of the working directory.")));
+    // A scramble sheet: printed one scramble a line, with no window.
+    parser.addOptions({
+        QCommandLineOption(QStringLiteral("scramble"),
+                           QStringLiteral("Print a scramble sheet for the event 222, 333, 444 or 555 "
+                                          "instead of opening the window."),
+                           QStringLiteral("event")),
+        QCommandLineOption(QStringLiteral("count"),
+                           QStringLiteral("How many scrambles the sheet holds (1 by default)."),
+                           QStringLiteral("n"), QStringLiteral("1")),
+        QCommandLineOption(QStringLiteral("random-state"),
+                           QStringLiteral("Random-state scrambles for 222 and 333.")),
+        QCommandLineOption(QStringLiteral("seed"),
+                           QStringLiteral("The same seed prints the same sheet."), QStringLiteral("N")),
+        QCommandLineOption(QStringLiteral("length"),
+                           QStringLiteral("Moves of a random-move scramble, 15 to 90 (25 by default)."),
+                           QStringLiteral("L"), QStringLiteral("25")),
+    });
 }
 
 bool wantsTextOnly(int argc, const char *const *argv)

@@ -1,6 +1,7 @@
 #include "commandline.h"
 #include "mainwindow.h"
 #include "qttranslations.h"
+#include "scramblesheetcommand.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -25,12 +26,14 @@ public:
 
 int main(int argc, char *argv[])
 {
-    // Help and version print without a window, so they need no display.
+    // Help, version and scramble sheets print without a window, so they
+    // need no display.
     if (tovo::wantsTextOnly(argc, argv)) {
         QCoreApplication app(argc, argv);
         return tovo::runTextOnly();
     }
-
+    if (tovo::WantsScrambleSheet(argc, argv))
+        return tovo::RunScrambleSheet(argc, argv);
     QApplication app(argc, argv);
     const tovo::CommandLine line = tovo::parseWindowCommandLine();
     QApplication::setStyle(new ImmediateHintStyle);

@@ -9,6 +9,7 @@
 #include "timerpage.h"
 #include "toolbar.h"
 
+#include <cube/randomstate.h>
 #include <files/resultsfile.h>
 #include <settings/settings.h>
 #include <tovo/version.h>
@@ -67,6 +68,8 @@ TFormMain1::TFormMain1(WindowEnvironment environment, QWidget *parent)
       m_dates(DateTimeFormat::system())
 {
     setObjectName(QStringLiteral("FormMain1"));
+    // The random-state solvers' tables are built while the window is made.
+    cube::StartBuildingRandomStateTables();
     if (!m_env.ticks)
         m_env.ticks = std::make_unique<MonotonicTicks>();
     if (!m_env.clock)
@@ -156,6 +159,7 @@ TFormMain1::TFormMain1(WindowEnvironment environment, QWidget *parent)
     connect(m_timerPage, &TimerPage::linkClicked, this, [this] { selectPage(AboutPageIndex); });
     connect(m_optionsPage, &OptionsPage::cubeChanged, this, [this] { guard([this] { m_timer->NewScramble(); }); });
     connect(m_optionsPage, &OptionsPage::otherChanged, this, [this] { guard([this] { chgOtherChange(); }); });
+    connect(m_optionsPage, &OptionsPage::scrambleImageChanged, m_timerPage, &TimerPage::ShowScrambleImage);
     connect(m_optionsPage, &OptionsPage::saveClicked, this, [this] { guard([this] { RzButton2Click(); }); });
     connect(m_optionsPage, &OptionsPage::loadClicked, this, [this] { guard([this] { RzButton1Click(); }); });
     connectToolBar();
@@ -393,6 +397,7 @@ void TFormMain1::RzButton1Click()
     if (m_session.modeLocked())
         m_options.mode = mode;
     m_optionsPage->refresh();
+    m_timerPage->ShowScrambleImage();
     chgOtherChange();
     if (error)
         m_env.error(*error);

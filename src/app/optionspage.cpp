@@ -132,6 +132,8 @@ QWidget *OptionsPage::buildTiming()
     m_edRnd = new NumericEdit(QStringLiteral("edRnd"), 2, Options::ScrambleLengthRange, box);
     m_edRnd->setAccessibleName(QStringLiteral("打乱步数"));
     m_edWatch = spinEdit(QStringLiteral("edWatch"), Options::WatchRange, QStringLiteral("观察倒计时秒数"), box);
+    m_chbRandomState = checkBox(QStringLiteral("chbRandomState"), QStringLiteral("随机状态打乱"), box);
+    m_chbShowScrambleImage = checkBox(QStringLiteral("chbShowScrambleImage"), QStringLiteral("显示打乱图"), box);
     // Its value changes by the arrows only.
     if (auto *text = m_edWatch->findChild<QLineEdit *>())
         text->setReadOnly(true);
@@ -141,6 +143,7 @@ QWidget *OptionsPage::buildTiming()
     layout->addLayout(sentence({m_edRound, label(QStringLiteral("次为一轮"), box), label(QStringLiteral("打乱"), box),
                                 m_edRnd, label(QStringLiteral("步"), box)}));
     layout->addLayout(sentence({label(QStringLiteral("观察倒计时"), box), m_edWatch, label(QStringLiteral("秒"), box)}));
+    layout->addLayout(sentence({m_chbRandomState, m_chbShowScrambleImage}));
     layout->addStretch(1);
 
     connect(m_cbCube, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -152,6 +155,15 @@ QWidget *OptionsPage::buildTiming()
     connect(m_edRnd, &NumericEdit::valueEdited, this, [this](int value) { m_options.scrambleLength = value; });
     connect(m_edRnd, &NumericEdit::left, this, &OptionsPage::cubeChanged);
     connect(m_edWatch, &QSpinBox::valueChanged, this, [this](int value) { m_options.watchTime = value; });
+    // The other kind of scramble is drawn at once, like another cube kind.
+    connect(m_chbRandomState, &QCheckBox::toggled, this, [this](bool on) {
+        m_options.randomState = on;
+        Q_EMIT cubeChanged();
+    });
+    connect(m_chbShowScrambleImage, &QCheckBox::toggled, this, [this](bool on) {
+        m_options.showScrambleImage = on;
+        Q_EMIT scrambleImageChanged();
+    });
     return box;
 }
 
@@ -291,6 +303,10 @@ void OptionsPage::refresh()
 
     const QSignalBlocker blockBlind(m_chbBlind);
     m_chbBlind->setChecked(m_options.blind);
+    const QSignalBlocker blockRandomState(m_chbRandomState);
+    m_chbRandomState->setChecked(m_options.randomState);
+    const QSignalBlocker blockScrambleImage(m_chbShowScrambleImage);
+    m_chbShowScrambleImage->setChecked(m_options.showScrambleImage);
     // Spin edits hold their values within their ranges, and so does the
     // options object after showing them.
     for (auto [spin, value] : {std::pair{m_edRound, &m_options.round}, std::pair{m_edWatch, &m_options.watchTime},

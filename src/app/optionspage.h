@@ -36,6 +36,8 @@ Q_SIGNALS:
     void cubeChanged();
     // An item of the miscellaneous group changed.
     void otherChanged();
+    // The scramble picture was switched on or off.
+    void scrambleImageChanged();
     void saveClicked();
     void loadClicked();
 
@@ -54,6 +56,8 @@ private:
     QCheckBox *m_chbBlind = nullptr;
     QSpinBox *m_edRound = nullptr;
     NumericEdit *m_edRnd = nullptr;
+    QCheckBox *m_chbRandomState = nullptr;
+    QCheckBox *m_chbShowScrambleImage = nullptr;
     QSpinBox *m_edWatch = nullptr;
     QFontComboBox *m_cbFont = nullptr;
     QSpinBox *m_edFontSize = nullptr;

@@ -7,7 +7,9 @@
 #include "fonts.h"
 #include "resultchart.h"
 #include "resultgridmodel.h"
+#include "scrambleimage.h"
 
+#include <cube/scramble.h>
 #include <settings/options.h>
 #include <window/windowrules.h>
 
@@ -157,7 +159,7 @@ QWidget *TimerPage::buildResultArea()
 
     auto *scrambleBox = new QGroupBox(QStringLiteral("打乱步骤"), left);
     scrambleBox->setObjectName(QStringLiteral("gbRndStep"));
-    auto *scrambleLayout = new QVBoxLayout(scrambleBox);
+    auto *scrambleLayout = new QHBoxLayout(scrambleBox);
     m_lbRndStep = new QLabel(scrambleBox);
     m_lbRndStep->setObjectName(QStringLiteral("lbRndStep"));
     m_lbRndStep->setAlignment(Qt::AlignCenter);
@@ -168,7 +170,9 @@ QWidget *TimerPage::buildResultArea()
     m_lbRndStep->setFont(bold);
     m_lbRndStep->setToolTip(QStringLiteral("双击复制打乱步骤"));
     m_lbRndStep->installEventFilter(this);
-    scrambleLayout->addWidget(m_lbRndStep);
+    scrambleLayout->addWidget(m_lbRndStep, 3);
+    m_imgScramble = new ScrambleImage(scrambleBox);
+    scrambleLayout->addWidget(m_imgScramble, 2);
 
     auto *gridBox = new QGroupBox(QStringLiteral("成绩列表"), left);
     gridBox->setObjectName(QStringLiteral("gbResult"));
@@ -445,6 +449,27 @@ void TimerPage::gradeChanged()
 void TimerPage::scrambleChanged()
 {
     m_lbRndStep->setText(m_timer.scramble());
+    ShowScrambleImage();
+}
+
+void TimerPage::scramblePending()
+{
+    QTimer::singleShot(20, this, [this] {
+        // Only the placeholder is replaced; a scramble drawn meanwhile stays.
+        if (m_timer.scramble() == QStringView(PendingScrambleText))
+            m_timer.NewScramble();
+    });
+}
+
+void TimerPage::ShowScrambleImage()
+{
+    // The picture follows the kind now chosen; a kind without scrambles, or
+    // a text its cube cannot follow, shows none.
+    std::optional<cube::CubeState> state;
+    if (m_options.showScrambleImage)
+        state = cube::ScrambledCube(CubeSize(m_options.selectedCubeKind()), m_timer.scramble());
+    m_imgScramble->setCube(state);
+    m_imgScramble->setVisible(state.has_value());
 }
 
 void TimerPage::countsChanged()

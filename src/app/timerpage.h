@@ -51,6 +51,8 @@ private:
 // The timer page: the clock with its status strip, the scramble, the
 // results grid, the report and chart pane and the status bar. It shows what
 // the timer and the session hold and passes on what the user does to them.
+class ScrambleImage;
+
 class TimerPage : public QWidget, public TimerView, public SessionObserver {
     Q_OBJECT
 
@@ -67,6 +69,9 @@ public:
     void ShowKeySettings();
     void FitColumns(int width);
     void AdjustTimerWidth();
+    // Shows or hides the scramble picture as the option says, drawing the
+    // shown scramble.
+    void ShowScrambleImage();
     // Replays feed the grid and the chart in one batch.
     void beginReplay();
     void endReplay();
@@ -77,6 +82,7 @@ public:
     void adjustTimerWidth() override { AdjustTimerWidth(); }
     void gradeChanged() override;
     void scrambleChanged() override;
+    void scramblePending() override;
     void countsChanged() override;
     void currentCellChanged() override;
     void collapseReportPane() override;
@@ -128,6 +134,7 @@ private:
     QLabel *m_lbStatus = nullptr;
     QLabel *m_lbGrade = nullptr;
     QLabel *m_lbRndStep = nullptr;
+    ScrambleImage *m_imgScramble = nullptr;
     QTableView *m_grid = nullptr;
     ResultGridModel *m_model = nullptr;
     // Widths of the grid's columns from the round labels on, as last set.

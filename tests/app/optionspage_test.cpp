@@ -1,5 +1,7 @@
 #include "windowharness.h"
 
+#include <cube/cubestate.h>
+#include <cube/scramble.h>
 #include <timerpage.h>
 
 #include <QCheckBox>
@@ -201,6 +203,43 @@ private Q_SLOTS:
         QTest::keyClick(cube, Qt::Key_Up);
         QCOMPARE(options().selectedCubeKind(), QStringLiteral("五阶"));
         QVERIFY(scramble() != QStringLiteral("不支持的魔方类型......"));
+    }
+
+    // Random-state scrambles for the 3x3x3 and 2x2x2, random moves for the
+    // bigger cubes, and a picture that follows each one and its option.
+    void scramblePictureFollowsTheScramble()
+    {
+        showOptions();
+        click(find<QCheckBox>("chbRandomState"));
+        QVERIFY(options().randomState);
+        QTRY_VERIFY_WITH_TIMEOUT(scramble() != QStringView(PendingScrambleText), 20000);
+        showTimer();
+        auto *picture = find<QWidget>("imgScramble");
+        const auto expectPicture = [&](int size) {
+            QVERIFY(!picture->isHidden());
+            const auto state = cube::ScrambledCube(size, scramble());
+            QVERIFY(state.has_value());
+            QCOMPARE(picture->accessibleDescription(), cube::DescribeFace(*state, cube::U));
+        };
+        QVERIFY(scramble().count(QLatin1Char(' ')) <= 21);
+        expectPicture(3);
+
+        showOptions();
+        auto *kind = find<QComboBox>("cbCube");
+        kind->setFocus();
+        QTest::keyClick(kind, Qt::Key_Down);
+        QTRY_VERIFY_WITH_TIMEOUT(scramble() != QStringView(PendingScrambleText), 20000);
+        QVERIFY(!scramble().contains(QLatin1Char('L')) && !scramble().contains(QLatin1Char('D')));
+        expectPicture(2);
+        QTest::keyClick(kind, Qt::Key_Down);
+        QCOMPARE(scramble().count(QLatin1Char(' ')), 25);
+        expectPicture(4);
+
+        click(find<QCheckBox>("chbShowScrambleImage"));
+        QVERIFY(!options().showScrambleImage);
+        QVERIFY(picture->isHidden());
+        click(find<QCheckBox>("chbShowScrambleImage"));
+        expectPicture(4);
     }
 
     void modeLockedWhileAttemptsAreRecorded()

@@ -48,6 +48,8 @@ TEST(LoadSettings, AMissingFileGivesTheFirstRunDefaults)
     s.options.fontSize = 20;
     s.layout.startMaximized = false;
     s.layout.timerHeight = 1;
+    s.options.randomState = true;
+    s.options.showScrambleImage = false;
     s.error = loadSettings(QString(), s.options, s.layout);
 
     ASSERT_FALSE(s.error.has_value());
@@ -71,6 +73,8 @@ TEST(LoadSettings, AMissingFileGivesTheFirstRunDefaults)
     EXPECT_EQ(o.mode, Mode::Practice);
     EXPECT_EQ(o.cubeKinds, defaultCubeKinds());
     EXPECT_EQ(o.cubeIndex, -1);
+    EXPECT_FALSE(o.randomState);
+    EXPECT_TRUE(o.showScrambleImage);
     EXPECT_TRUE(s.layout.startMaximized);
     EXPECT_EQ(s.layout.savedBounds(), QRect(0, 0, 800, 600));
     EXPECT_EQ(s.layout.timerHeight, 400);
@@ -241,6 +245,8 @@ Options customOptions()
     o.mode = Mode::Competition;
     o.cubeKinds = kinds({"三阶", "", "SQ1"});
     o.cubeIndex = 2;
+    o.randomState = true;
+    o.showScrambleImage = false;
     return o;
 }
 
@@ -260,9 +266,9 @@ TEST(SaveSettings, ANewFileHoldsEverySettingInWritingOrder)
                              "[Font]\r\nFontName=宋体\r\nFontColor=$00030201\r\nStartColor=clBtnFace\r\n"
                              "StopColor=clNone\r\nFontSize=225\r\nBold=0\r\n"
                              "[Rubik]\r\nAutoPOP=0\r\nAutoDNF=1\r\nMaxPOP=2\r\nMaxDNF=2\r\nDNFTime=3\r\n"
-                             "RubikKind=三阶,,SQ1,\r\nMatchMode=1\r\n"
+                             "RubikKind=三阶,,SQ1,\r\nMatchMode=1\r\nRandomState=1\r\n"
                              "[Layout]\r\nTimerHeight=600\r\nResultHeight=65535\r\nMaximized=0\r\nStayOnTop=1\r\n"
-                             "Top=-8\r\nLeft=20\r\nHeight=700\r\nWidth=900\r\n"));
+                             "Top=-8\r\nLeft=20\r\nHeight=700\r\nWidth=900\r\nShowScrambleImage=0\r\n"));
 }
 
 TEST(SaveSettings, WhatIsSavedLoadsBack)
@@ -292,6 +298,8 @@ TEST(SaveSettings, WhatIsSavedLoadsBack)
     EXPECT_EQ(o.dnfTime, saved.dnfTime);
     EXPECT_EQ(o.mode, saved.mode);
     EXPECT_EQ(o.cubeKinds, saved.cubeKinds);
+    EXPECT_EQ(o.randomState, saved.randomState);
+    EXPECT_EQ(o.showScrambleImage, saved.showScrambleImage);
     EXPECT_FALSE(s.layout.startMaximized);
     EXPECT_EQ(s.layout.savedBounds(), QRect(60, 50, 900, 700));
     EXPECT_EQ(s.layout.timerHeight, 321);
@@ -316,14 +324,14 @@ TEST(SaveSettings, KeepsTheLinesItDoesNotOwn)
     const QString after = saveSettings(before, customOptions(), layout);
     const QStringList lines = after.split(QStringLiteral("\r\n"));
     // Foreign lines stay in their order; owned ones are rewritten in place.
-    EXPECT_THAT(lines.mid(0, 11),
+    EXPECT_THAT(lines.mid(0, 12),
                 ::testing::ElementsAre(u"; my timer", u"[Layout]", u"Width=800", u"Custom=keep me",
                                        u"TimerHeight=400", u"ResultHeight=650", u"Maximized=1", u"StayOnTop=1",
-                                       u"Top=0", u"Left=0", u"Height=600"));
-    EXPECT_THAT(lines.mid(11, 7), ::testing::ElementsAre(u"", u"[Plugin]", u"Name=x", u"[key]", u"ctrlstart=0",
+                                       u"Top=0", u"Left=0", u"Height=600", u"ShowScrambleImage=0"));
+    EXPECT_THAT(lines.mid(12, 7), ::testing::ElementsAre(u"", u"[Plugin]", u"Name=x", u"[key]", u"ctrlstart=0",
                                                          u"; note", u"SpaceStart=1"));
     EXPECT_TRUE(after.endsWith(QStringLiteral("[Rubik]\r\nAutoPOP=0\r\nAutoDNF=1\r\nMaxPOP=2\r\nMaxDNF=2\r\n"
-                                              "DNFTime=3\r\nRubikKind=三阶,,SQ1,\r\nMatchMode=1\r\n")));
+                                              "DNFTime=3\r\nRubikKind=三阶,,SQ1,\r\nMatchMode=1\r\nRandomState=1\r\n")));
     // Saving again changes nothing.
     EXPECT_EQ(saveSettings(after, customOptions(), layout), after);
 }

@@ -1,5 +1,7 @@
 #include "cube/scramble.h"
 
+#include "cube/randomstate.h"
+
 #include <chrono>
 #include <random>
 #include <vector>
@@ -15,6 +17,24 @@ int FaceCount(const QString &kind)
     return 0;
 }
 
+int CubeSize(const QString &kind)
+{
+    if (kind == u"二阶")
+        return 2;
+    if (kind == u"三阶")
+        return 3;
+    if (kind == u"四阶")
+        return 4;
+    if (kind == u"五阶")
+        return 5;
+    return 0;
+}
+
+bool ScrambleGenerator::Ready(const QString &kind, ScrambleMode mode)
+{
+    return mode != ScrambleMode::RandomState || cube::RandomStateTablesReady(CubeSize(kind));
+}
+
 ScrambleGenerator::ScrambleGenerator()
     : ScrambleGenerator([] {
           return static_cast<std::uint64_t>(
@@ -25,13 +45,20 @@ ScrambleGenerator::ScrambleGenerator()
 
 ScrambleGenerator::ScrambleGenerator(SeedSource seeds) : m_seeds(std::move(seeds)) {}
 
-QString ScrambleGenerator::NewScramble(const QString &kind, int length)
+QString ScrambleGenerator::NewScramble(const QString &kind, int length, ScrambleMode mode)
 {
     const int faces = FaceCount(kind);
     if (faces == 0)
         return QString::fromUtf16(UnsupportedKindText);
 
     std::mt19937_64 rng(m_seeds());
+    if (mode == ScrambleMode::RandomState) {
+        const int size = CubeSize(kind);
+        if (size == 3)
+            return QString::fromStdString(cube::MovesText(cube::RandomStateCubeScramble(rng)));
+        if (size == 2)
+            return QString::fromStdString(cube::MovesText(cube::RandomStatePocketScramble(rng)));
+    }
     const auto count = static_cast<std::size_t>(std::max(length, 0));
 
     // All faces are drawn first; a draw equal to the last or the one before

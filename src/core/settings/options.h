@@ -76,6 +76,8 @@ struct Options {
     int maxPop = 1;    // taken unclamped from the settings file
     bool autoPop = true;
     bool autoDnf = true;
+    bool randomState = false;        // 3x3x3 and 2x2x2 scrambled from a random state
+    bool showScrambleImage = true;   // the picture of the scrambled cube
     int dnfTime = 60;  // taken unclamped from the settings file
     std::array<bool, 8> result{false, false, false, true, true, false, true, true};
     std::array<bool, 5> other{true, true, false, true, true};

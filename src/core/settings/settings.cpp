@@ -83,7 +83,7 @@ constexpr Setting layoutField(const char16_t *key, const char16_t *fallback, int
 }
 
 // Every setting in the order a load reads them.
-const std::array<Setting, 38> Settings{{
+const std::array<Setting, 40> Settings{{
     option<[](auto &o) -> auto & { return o.keys[0]; }>(u"Key", u"CtrlStart", Kind::Bool, u"1", 0),
     option<[](auto &o) -> auto & { return o.keys[1]; }>(u"Key", u"SpaceStart", Kind::Bool, u"0", 1),
     option<[](auto &o) -> auto & { return o.keys[2]; }>(u"Key", u"CtrlStop", Kind::Bool, u"1", 2),
@@ -127,30 +127,33 @@ const std::array<Setting, 38> Settings{{
          o.cubeIndex = -1;
      },
      [](const Options &o, const Layout &) { return valueOf(joinCubeKinds(o.cubeKinds)); }},
+    option<[](auto &o) -> auto & { return o.randomState; }>(u"Rubik", u"RandomState", Kind::Bool, u"0", 30),
 
-    {u"Layout", u"Maximized", Kind::Bool, u"1", 32,
+    {u"Layout", u"Maximized", Kind::Bool, u"1", 33,
      [](Options &, Layout &l, const Value &v) { assign(l.startMaximized, v); },
      [](const Options &, const Layout &l) { return valueOf(l.current.maximized); }},
-    option<[](auto &o) -> auto & { return o.other[3]; }>(u"Layout", u"StayOnTop", Kind::Bool, u"0", 33),
+    option<[](auto &o) -> auto & { return o.other[3]; }>(u"Layout", u"StayOnTop", Kind::Bool, u"0", 34),
     layoutField<[](Layout &l) -> auto & { return l.savedTop; }, [](const Layout &l) { return l.current.top; }>(
-        u"Top", u"0", 34),
+        u"Top", u"0", 35),
     layoutField<[](Layout &l) -> auto & { return l.savedLeft; }, [](const Layout &l) { return l.current.left; }>(
-        u"Left", u"0", 35),
+        u"Left", u"0", 36),
     layoutField<[](Layout &l) -> auto & { return l.savedHeight; }, [](const Layout &l) { return l.current.height; }>(
-        u"Height", u"700", 36),
+        u"Height", u"700", 37),
     layoutField<[](Layout &l) -> auto & { return l.savedWidth; }, [](const Layout &l) { return l.current.width; }>(
-        u"Width", u"900", 37),
+        u"Width", u"900", 38),
     layoutField<[](Layout &l) -> auto & { return l.timerHeight; }, [](const Layout &l) { return int{l.timerHeight}; }>(
-        u"TimerHeight", u"400", 30),
+        u"TimerHeight", u"400", 31),
     layoutField<[](Layout &l) -> auto & { return l.resultHeight; }, [](const Layout &l) { return int{l.resultHeight}; }>(
-        u"ResultHeight", u"650", 31),
+        u"ResultHeight", u"650", 32),
+    option<[](auto &o) -> auto & { return o.showScrambleImage; }>(u"Layout", u"ShowScrambleImage", Kind::Bool, u"1",
+                                                                39),
 }};
 
 // The settings in the order a save writes them.
-const std::array<const Setting *, 38> &writingOrder()
+const std::array<const Setting *, 40> &writingOrder()
 {
-    static const std::array<const Setting *, 38> order = [] {
-        std::array<const Setting *, 38> out{};
+    static const std::array<const Setting *, 40> order = [] {
+        std::array<const Setting *, 40> out{};
         for (const Setting &s : Settings)
             out[static_cast<std::size_t>(s.writeRank)] = &s;
         return out;

@@ -262,8 +262,17 @@ void SolveTimer::ResetTimer()
 
 void SolveTimer::NewScramble()
 {
-    m_scramble = m_scrambles.NewScramble(m_options.selectedCubeKind(),
-                                         Options::ScrambleLengthRange.clamp(m_options.scrambleLength));
+    const QString kind = m_options.selectedCubeKind();
+    const ScrambleMode mode = m_options.randomState ? ScrambleMode::RandomState : ScrambleMode::RandomMoves;
+    // Never wait for the solver's tables here: show that the scramble is
+    // coming and let the view ask again.
+    if (!ScrambleGenerator::Ready(kind, mode)) {
+        m_scramble = QString::fromUtf16(PendingScrambleText);
+        m_view->scrambleChanged();
+        m_view->scramblePending();
+        return;
+    }
+    m_scramble = m_scrambles.NewScramble(kind, Options::ScrambleLengthRange.clamp(m_options.scrambleLength), mode);
     m_view->scrambleChanged();
 }
 

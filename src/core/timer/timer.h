@@ -53,6 +53,9 @@ public:
     virtual void adjustTimerWidth() {}
     virtual void gradeChanged() {}
     virtual void scrambleChanged() {}
+    // The scramble shown is a placeholder until the random-state tables
+    // are built: the view asks for a new scramble again a little later.
+    virtual void scramblePending() {}
     virtual void countsChanged() {}
     virtual void currentCellChanged() {}
     virtual void collapseReportPane() {}

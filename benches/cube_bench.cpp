@@ -1,0 +1,39 @@
+#include <cube/pocketcube.h>
+#include <cube/randomstate.h>
+#include <cube/twophase.h>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+using namespace tovo::cube;
+
+namespace {
+
+// One random-state 3x3x3 scramble (draw and solve); the tables are built
+// before timing starts. Reports the mean length.
+void BM_RandomStateCube(benchmark::State &state)
+{
+    std::mt19937_64 rng(1);
+    RandomStateCubeScramble(rng);
+    double moves = 0;
+    for (auto _ : state)
+        moves += static_cast<double>(RandomStateCubeScramble(rng).size());
+    state.counters["mean_length"] = moves / static_cast<double>(state.iterations());
+    state.counters["table_bytes"] = static_cast<double>(TwoPhaseTableBytes());
+}
+BENCHMARK(BM_RandomStateCube)->Unit(benchmark::kMicrosecond);
+
+void BM_RandomStatePocket(benchmark::State &state)
+{
+    std::mt19937_64 rng(1);
+    RandomStatePocketScramble(rng);
+    double moves = 0;
+    for (auto _ : state)
+        moves += static_cast<double>(RandomStatePocketScramble(rng).size());
+    state.counters["mean_length"] = moves / static_cast<double>(state.iterations());
+    state.counters["table_bytes"] = static_cast<double>(PocketTableBytes());
+}
+BENCHMARK(BM_RandomStatePocket)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

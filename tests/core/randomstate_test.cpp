@@ -1,0 +1,204 @@
+#include "printers.h"
+
+#include <cube/cubestate.h>
+#include <cube/pocketcube.h>
+#include <cube/randomstate.h>
+#include <cube/scramble.h>
+#include <cube/twophase.h>
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <numeric>
+
+using namespace tovo;
+using namespace tovo::cube;
+
+namespace {
+
+// Pearson's statistic of observed counts against expected ones.
+double chiSquare(const std::vector<int> &observed, const std::vector<double> &expected)
+{
+    double x = 0;
+    for (std::size_t i = 0; i < observed.size(); ++i)
+        x += (observed[i] - expected[i]) * (observed[i] - expected[i]) / expected[i];
+    return x;
+}
+
+// Critical values at p = 0.001 by degrees of freedom: a uniform source fails
+// one test in a thousand, a biased one fails them all.
+double critical(std::size_t freedom)
+{
+    static const std::map<std::size_t, double> table{{1, 10.83}, {2, 13.82}, {3, 16.27}, {4, 18.47},
+                                                     {5, 20.52}, {6, 22.46}, {7, 24.32}, {11, 31.26}};
+    return table.at(freedom);
+}
+
+void expectUniform(const std::vector<int> &counts, const std::string &what)
+{
+    const double total = std::accumulate(counts.begin(), counts.end(), 0.0);
+    const std::vector<double> expected(counts.size(), total / static_cast<double>(counts.size()));
+    EXPECT_LT(chiSquare(counts, expected), critical(counts.size() - 1)) << what;
+}
+
+TEST(RandomStateCube, ScramblesReachTheDrawnStateWithinTheLimit)
+{
+    std::mt19937_64 rng(7);
+    for (int i = 0; i < 20; ++i) {
+        Cubies drawn;
+        const std::vector<Move> scramble = RandomStateCubeScramble(rng, &drawn);
+        const std::string text = MovesText(scramble);
+        SCOPED_TRACE(text);
+        ASSERT_LE(scramble.size(), std::size_t{MaxCubeScrambleLength});
+        ASSERT_GE(scramble.size(), std::size_t{MinCubeDistance});
+        for (std::size_t k = 1; k < scramble.size(); ++k)
+            ASSERT_NE(FaceOf(scramble[k]), FaceOf(scramble[k - 1]));
+        CubeState stickers(3);
+        ASSERT_TRUE(stickers.Apply(QString::fromStdString(text)));
+        EXPECT_EQ(stickers, CubeState::FromCubies(drawn, 3));
+    }
+}
+
+TEST(RandomStateCube, SolvesShortAndGivesNothingForSolvedOrUnreachable)
+{
+    Cubies oneMove;
+    oneMove.Apply(MakeMove(R, 3));
+    EXPECT_EQ(SolveTwoPhase(oneMove, 21), std::vector<Move>{MakeMove(R, 1)});
+
+    // Already in the second phase's group: the first phase is empty.
+    Cubies checkerboard;
+    for (const Face f : {R, L, U, D, F, B})
+        checkerboard.Apply(MakeMove(f, 2));
+    const std::vector<Move> solution = SolveTwoPhase(checkerboard, 21);
+    ASSERT_FALSE(solution.empty());
+    EXPECT_LE(solution.size(), 21u);
+    checkerboard.Apply(solution);
+    EXPECT_TRUE(checkerboard.IsSolved());
+
+    EXPECT_TRUE(SolveTwoPhase(Cubies{}, 21).empty());
+    Cubies twisted;
+    twisted.co[0] = 1;
+    EXPECT_TRUE(SolveTwoPhase(twisted, 21).empty());
+    Cubies swapped;
+    std::swap(swapped.ep[0], swapped.ep[1]);
+    EXPECT_TRUE(SolveTwoPhase(swapped, 21).empty());
+}
+
+// Every piece is equally likely in every slot, in every twist or flip.
+TEST(RandomStateCube, DrawnStatesAreUniform)
+{
+    std::mt19937_64 rng(2024);
+    std::array<std::vector<int>, 8> cornerAt, twistAt;
+    std::array<std::vector<int>, 12> edgeAt, flipAt;
+    for (auto &v : cornerAt)
+        v.assign(8, 0);
+    for (auto &v : twistAt)
+        v.assign(3, 0);
+    for (auto &v : edgeAt)
+        v.assign(12, 0);
+    for (auto &v : flipAt)
+        v.assign(2, 0);
+    for (int i = 0; i < 4000; ++i) {
+        const Cubies c = RandomCubies(rng);
+        ASSERT_TRUE(c.IsReachable());
+        for (std::size_t k = 0; k < 8; ++k) {
+            ++cornerAt[k][c.cp[k]];
+            ++twistAt[k][c.co[k]];
+        }
+        for (std::size_t k = 0; k < 12; ++k) {
+            ++edgeAt[k][c.ep[k]];
+            ++flipAt[k][c.eo[k]];
+        }
+    }
+    for (std::size_t k = 0; k < 8; ++k) {
+        expectUniform(cornerAt[k], "corner in slot " + std::to_string(k));
+        expectUniform(twistAt[k], "twist in slot " + std::to_string(k));
+    }
+    for (std::size_t k = 0; k < 12; ++k) {
+        expectUniform(edgeAt[k], "edge in slot " + std::to_string(k));
+        expectUniform(flipAt[k], "flip in slot " + std::to_string(k));
+    }
+}
+
+// The number of 2x2x2 states at each distance in R, U, F (half turns
+// counted as one move), as known from the complete enumeration.
+constexpr std::array<int, PocketMaxDistance + 1> PocketDistances{1,     9,      54,      321,     1847,   9992,
+                                                                 50136, 227536, 870072, 1887748, 623800, 2644};
+
+TEST(RandomStatePocket, TableHoldsTheExactDistanceDistribution)
+{
+    EXPECT_EQ(PocketDistanceCounts(), PocketDistances);
+}
+
+TEST(RandomStatePocket, ScrambleLengthsFollowTheDistanceDistribution)
+{
+    std::mt19937_64 rng(99);
+    // Distances 4 to 6 and 10 to 11 are pooled so every cell expects plenty.
+    const auto cell = [](std::size_t d) { return d <= 6 ? 0 : d >= 10 ? 4 : static_cast<int>(d) - 6; };
+    std::vector<int> observed(5, 0);
+    const int draws = 3000;
+    for (int i = 0; i < draws; ++i) {
+        Cubies drawn;
+        const std::vector<Move> scramble = RandomStatePocketScramble(rng, &drawn);
+        ASSERT_GE(scramble.size(), std::size_t{MinPocketDistance});
+        ASSERT_LE(scramble.size(), std::size_t{PocketMaxDistance});
+        for (const Move m : scramble)
+            ASSERT_TRUE(FaceOf(m) == R || FaceOf(m) == U || FaceOf(m) == F);
+        if (i < 200) {
+            CubeState stickers(2);
+            ASSERT_TRUE(stickers.Apply(QString::fromStdString(MovesText(scramble))));
+            ASSERT_EQ(stickers, CubeState::FromCubies(drawn, 2)) << MovesText(scramble);
+        }
+        ++observed[static_cast<std::size_t>(cell(scramble.size()))];
+    }
+    std::vector<double> expected(5, 0);
+    const int eligible = PocketStateCount - 1 - 9 - 54 - 321;
+    for (std::size_t d = MinPocketDistance; d <= PocketMaxDistance; ++d)
+        expected[static_cast<std::size_t>(cell(d))] += double(draws) * PocketDistances[d] / eligible;
+    EXPECT_LT(chiSquare(observed, expected), critical(4));
+}
+
+TEST(RandomStatePocket, SolutionsAreOptimal)
+{
+    const std::vector<std::pair<const char *, int>> cases{
+        {"R U R' U' ", 4}, {"F R U ", 3}, {"F R U R' U' F' ", 6}, {"R2 U2 ", 2}};
+    for (const auto &[text, length] : cases) {
+        CubeState target(2);
+        ASSERT_TRUE(target.Apply(QString::fromLatin1(text)));
+        // Find the pieces by applying the same moves to them.
+        Cubies pieces;
+        for (const QString &token : QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const Face f = token[0] == QLatin1Char('R') ? R : token[0] == QLatin1Char('U') ? U : F;
+            pieces.Apply(MakeMove(f, token.size() == 1 ? 1 : token[1] == QLatin1Char('2') ? 2 : 3));
+        }
+        ASSERT_EQ(CubeState::FromCubies(pieces, 2), target);
+        EXPECT_EQ(SolvePocket(PocketIndex(pieces)).size(), std::size_t(length)) << text;
+    }
+}
+
+TEST(ScrambleGenerator, RandomStateServesOnlyTheTwoAndThreeLayerCubes)
+{
+    ScrambleGenerator generator([seed = std::uint64_t{5}]() mutable { return seed++; });
+    const QString three = generator.NewScramble(QStringLiteral("三阶"), 25, ScrambleMode::RandomState);
+    const QString two = generator.NewScramble(QStringLiteral("二阶"), 25, ScrambleMode::RandomState);
+    for (const QString &text : {three, two}) {
+        EXPECT_TRUE(text.endsWith(QLatin1Char(' ')));
+        EXPECT_FALSE(text.contains(QStringLiteral("  ")));
+        EXPECT_TRUE(CubeState(3).Apply(text));
+    }
+    EXPECT_LE(three.count(QLatin1Char(' ')), MaxCubeScrambleLength);
+    EXPECT_FALSE(two.contains(QLatin1Char('L')) || two.contains(QLatin1Char('B')) || two.contains(QLatin1Char('D')));
+
+    // The bigger cubes keep random moves: the same seed gives the same text.
+    ScrambleGenerator a([] { return std::uint64_t{42}; });
+    ScrambleGenerator b([] { return std::uint64_t{42}; });
+    for (const char16_t *kind : {u"四阶", u"五阶"})
+        EXPECT_EQ(a.NewScramble(QString::fromUtf16(kind), 30, ScrambleMode::RandomState),
+                  b.NewScramble(QString::fromUtf16(kind), 30, ScrambleMode::RandomMoves));
+    EXPECT_EQ(a.NewScramble(QStringLiteral("六阶"), 30, ScrambleMode::RandomState),
+              QString::fromUtf16(UnsupportedKindText));
+}
+
+}  // namespace
