@@ -70,7 +70,7 @@ HistoryChart::HistoryChart(QWidget *parent)
         pen.setWidthF(1.5);
         series->setPen(pen);
         series->setPointsVisible(true);
-        series->setMarkerSize(6);
+        series->setMarkerSize(5);
         chart->addSeries(series);
         series->attachAxis(m_x);
         series->attachAxis(m_y);

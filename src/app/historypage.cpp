@@ -142,8 +142,12 @@ HistoryPage::HistoryPage(HistoryStore *store, HistoryPageEnvironment environment
     choices->addStretch(1);
     chartLayout->addWidget(m_chart, 1);
     split->addWidget(chartBox);
+    // The list a little taller than the chart, neither folding away.
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
+    split->setSizes({330, 270});
+    split->setChildrenCollapsible(false);
+    m_chart->setMinimumHeight(200);
 
     if (!m_store) {
         showState(QStringLiteral("历史记录不可用：没有打开历史数据库。"));

@@ -413,7 +413,7 @@ class HistoryWindowTest : public QObject {
 
 private:
     QTemporaryDir dir;
-    FakeHistoryStore store;
+    std::unique_ptr<FakeHistoryStore> store;
     std::unique_ptr<Harness> h;
 
 private Q_SLOTS:
@@ -422,9 +422,14 @@ private Q_SLOTS:
         QVERIFY(dir.isValid());
         const QString settings = dir.filePath(QStringLiteral("TovoTimer.ini"));
         QVERIFY(writeFile(settings, {}));
-        h = std::make_unique<Harness>(settings, &store);
+        store = std::make_unique<FakeHistoryStore>();
+        h = std::make_unique<Harness>(settings, store.get());
     }
-    void cleanup() { h.reset(); }
+    void cleanup()
+    {
+        h.reset();
+        store.reset();
+    }
 
     void historyIsTheSecondTab()
     {
@@ -445,7 +450,7 @@ private Q_SLOTS:
         QCOMPARE(pages->currentIndex(), TFormMain1::TimerPageIndex);
         h->stopAfter(1000);
 
-        store.add(row(at(3, 1, 9), QStringLiteral("三阶"), 10000));
+        store->add(row(at(3, 1, 9), QStringLiteral("三阶"), 10000));
         h->tap(Qt::Key_F4);
         QCOMPARE(pages->currentIndex(), TFormMain1::HistoryPageIndex);
         QCOMPARE(h->window->historyPage().list()->model()->rowCount(), 1);
