@@ -15,13 +15,6 @@ void HistoryListModel::setSessions(std::vector<HistorySessionInfo> sessions)
     endResetModel();
 }
 
-void HistoryListModel::restyle()
-{
-    m_style = m_styleSource();
-    if (!m_sessions.empty())
-        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
-}
-
 int HistoryListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_sessions.size());

@@ -20,13 +20,11 @@ public:
     static constexpr int SortRole = Qt::UserRole;
     static constexpr int IdRole = Qt::UserRole + 1;
 
-    // The style is read for every text, so a changed option shows at once.
+    // The style is read again with every new list of sessions.
     explicit HistoryListModel(std::function<HistoryTextStyle()> style, QObject *parent = nullptr);
 
     void setSessions(std::vector<HistorySessionInfo> sessions);
     const std::vector<HistorySessionInfo> &sessions() const { return m_sessions; }
-    // Re-reads the style and tells the views every text may have changed.
-    void restyle();
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
