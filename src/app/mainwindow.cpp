@@ -3,6 +3,7 @@
 #include "aboutpage.h"
 #include "collapsiblesplitter.h"
 #include "fonts.h"
+#include "historypage.h"
 #include "optionspage.h"
 #include "platform/devices.h"
 #include "platform/keyboardlayer.h"
@@ -125,7 +126,15 @@ TFormMain1::TFormMain1(WindowEnvironment environment, QWidget *parent)
     m_timerPage = new TimerPage(*m_timer, m_session, m_options, m_pages);
     m_optionsPage = new OptionsPage(m_options, m_pages);
     m_aboutPage = new AboutPage(m_pages);
+    m_historyPage = new HistoryPage(
+        m_env.history,
+        HistoryPageEnvironment{m_env.ask, m_env.error, m_env.saveFileName, {},
+                               [this] {
+                                   return HistoryTextStyle{m_dates, m_options.has(ResultItem::ShowMinute), QLocale()};
+                               }},
+        m_pages);
     m_pages->addTab(m_timerPage, QStringLiteral("计时(F2)"));
+    m_pages->addTab(m_historyPage, QStringLiteral("历史(F4)"));
     m_pages->addTab(m_optionsPage, QStringLiteral("设置(F3)"));
     m_pages->addTab(m_aboutPage, QStringLiteral("说明(F1)"));
     m_pages->tabBar()->installEventFilter(this);
@@ -151,6 +160,8 @@ TFormMain1::TFormMain1(WindowEnvironment environment, QWidget *parent)
         }
         if (index == TimerPageIndex)
             guard([this] { TabSheet1Show(); });
+        else if (index == HistoryPageIndex)
+            guard([this] { m_historyPage->refresh(); });
     });
     connect(m_timerPage->splMain(), &CollapsibleSplitter::changed, this, [this] { guard([this] { splMainChange(); }); });
     connect(m_timerPage->splResult(), &CollapsibleSplitter::changed, this,
@@ -261,11 +272,13 @@ bool TFormMain1::selectPage(int index)
 
 void TFormMain1::FormShortCut(Key key, EventTime time)
 {
-    if (key == Key::F1 || key == Key::F2 || key == Key::F3) {
-        const int page = key == Key::F1 ? AboutPageIndex : key == Key::F2 ? TimerPageIndex : OptionsPageIndex;
-        if (!selectPage(page))
-            return;
-    }
+    const std::optional<int> page = key == Key::F1   ? std::optional(AboutPageIndex)
+                                    : key == Key::F2 ? std::optional(TimerPageIndex)
+                                    : key == Key::F3 ? std::optional(OptionsPageIndex)
+                                    : key == Key::F4 ? std::optional(HistoryPageIndex)
+                                                     : std::nullopt;
+    if (page && !selectPage(*page))
+        return;
     if (m_pages->currentIndex() != TimerPageIndex)
         return;
     m_timerPage->grid()->setFocus();

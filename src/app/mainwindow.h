@@ -18,6 +18,8 @@ class QTabWidget;
 namespace tovo {
 
 class AboutPage;
+class HistoryPage;
+class HistoryStore;
 class KeyboardLayer;
 class OptionsPage;
 class TimerPage;
@@ -42,17 +44,21 @@ struct WindowEnvironment {
     // save dialog asks before it picks an existing file.
     std::function<QString(const QString &, const QString &)> openFileName;
     std::function<QString(const QString &, const QString &)> saveFileName;
+    // Where past sessions are kept, for the history page; none, and the
+    // page says that the history is not available. Not owned.
+    HistoryStore *history = nullptr;
 };
 
 // The main window: owns the session, the options and the timer, and shows
-// them on three pages.
+// them on four pages.
 class TFormMain1 : public QMainWindow {
     Q_OBJECT
 
 public:
     static constexpr int TimerPageIndex = 0;
-    static constexpr int OptionsPageIndex = 1;
-    static constexpr int AboutPageIndex = 2;
+    static constexpr int HistoryPageIndex = 1;
+    static constexpr int OptionsPageIndex = 2;
+    static constexpr int AboutPageIndex = 3;
     // Where the tool bar starts over the tab row.
     static constexpr int ToolBarLeft = 200;
 
@@ -64,6 +70,7 @@ public:
     SolveTimer &timer() { return *m_timer; }
     KeyboardLayer &keyboard() { return *m_keyboard; }
     TimerPage &timerPage() { return *m_timerPage; }
+    HistoryPage &historyPage() { return *m_historyPage; }
     QTabWidget &pages() { return *m_pages; }
     ToolBar &toolBar() { return *m_toolBar; }
     const Layout &layout() const { return m_layout; }
@@ -115,6 +122,7 @@ private:
 
     QTabWidget *m_pages = nullptr;
     TimerPage *m_timerPage = nullptr;
+    HistoryPage *m_historyPage = nullptr;
     OptionsPage *m_optionsPage = nullptr;
     AboutPage *m_aboutPage = nullptr;
     ToolBar *m_toolBar = nullptr;

@@ -33,10 +33,11 @@ inline void pinLocale()
 // queues. A question or dialog with no answer queued is answered with
 // Cancel or no file, and counted in `unanswered`.
 struct Harness {
-    explicit Harness(const QString &settingsPath)
+    explicit Harness(const QString &settingsPath, HistoryStore *history = nullptr)
     {
         WindowEnvironment env;
         env.settingsPath = settingsPath;
+        env.history = history;
         auto fakeTicks = std::make_unique<FakeTicks>();
         ticks = fakeTicks.get();
         env.clock = std::make_unique<FakeClock>(*ticks);

@@ -2,6 +2,7 @@
 #include "printers.h"
 
 #include <files/resultsfile.h>
+#include <history/historystore.h>
 #include <cube/scramble.h>
 #include <session/session.h>
 
@@ -81,6 +82,37 @@ TEST_F(ResultsTest, WritesOneLinePerAttemptInGb2312)
                                                      "1000000001@不支持的魔方类型......@2009-5-17\r\n"
                                                      "1000000002@@2009-5-18 0:00:01\r\n")));
     EXPECT_EQ(session.attemptCount(), 3);
+}
+
+TEST_F(ResultsTest, HistoryAttemptsWriteAsTheSessionWritesThem)
+{
+    const std::vector<HistoryAttempt> attempts{
+        {12345, QStringLiteral("R U' F2"), at(17, 20, 15, 7)},
+        {DnfValue, QStringLiteral("B"), at(17, 0, 0, 0)},
+        {PopValue, QString(), at(18, 0, 0, 1)},
+    };
+    for (const HistoryAttempt &a : attempts)
+        add(a.value, a.scramble, a.start);
+    const QString fromSession = path("session.txt");
+    const QString fromHistory = path("history.txt");
+    ASSERT_FALSE(saveResults(fromSession, session, format).has_value());
+    ASSERT_FALSE(saveResults(fromHistory, attempts, format).has_value());
+    EXPECT_EQ(fileBytes(fromHistory), fileBytes(fromSession));
+    EXPECT_EQ(parseResults(fileBytes(fromHistory), format).lines.size(), 3u);
+}
+
+TEST_F(ResultsTest, HistoryAttemptThatWouldNotReadBackLeavesTheFileWhole)
+{
+    const QString file = path("kept.txt");
+    putFile(file, QByteArrayLiteral("old"));
+    const std::vector<HistoryAttempt> attempts{
+        {12345, QStringLiteral("R"), at(17, 20, 15, 7)},
+        {12345, QStringLiteral("R@U"), at(17, 20, 16, 7)},
+    };
+    const std::optional<QString> error = saveResults(file, attempts, format);
+    EXPECT_THAT(text(error), HasSubstr("kept.txt"));
+    EXPECT_THAT(text(error), HasSubstr("第 2 次"));
+    EXPECT_EQ(fileBytes(file), QByteArrayLiteral("old"));
 }
 
 TEST_F(ResultsTest, ReadsEveryGoodShapeOfLine)

@@ -54,6 +54,8 @@ Key KeyboardLayer::keyOf(int qtKey)
         return Key::F2;
     case Qt::Key_F3:
         return Key::F3;
+    case Qt::Key_F4:
+        return Key::F4;
     default:
         return Key::Other;
     }

@@ -3,6 +3,7 @@
 #include "settings/numbertext.h"
 #include "session/session.h"
 #include "files/textfile.h"
+#include "history/historystore.h"
 
 #include <QDir>
 
@@ -85,13 +86,17 @@ ParsedResults parseResults(QByteArrayView bytes, const DateTimeFormat &format)
     return parsed;
 }
 
-ResultsText resultsText(const Session &session, const DateTimeFormat &format)
+namespace {
+
+// The file's text for `count` attempts, the nth read through attempt(n):
+// its value, scramble and start stamp.
+template <typename Attempt>
+ResultsText resultsTextOf(int count, const DateTimeFormat &format, Attempt attempt)
 {
     ResultsText out;
-    const int count = session.attemptCount();
     out.text.reserve(qsizetype{count} * 96);
     for (int n = 1; n <= count; ++n) {
-        const QString &scramble = session.scramble(n);
+        const auto [value, scramble, start] = attempt(n);
         if (scramble.contains(QLatin1Char('@')) || scramble.contains(QLatin1Char('\r'))
             || scramble.contains(QLatin1Char('\n')) || scramble.size() >= ResultsWindow) {
             out.error = QStringLiteral("第 %1 次成绩的打乱步骤含有“@”或换行，或长于 %2 个字符：“%3”")
@@ -101,24 +106,57 @@ ResultsText resultsText(const Session &session, const DateTimeFormat &format)
             out.text.clear();
             return out;
         }
-        out.text += QString::number(session.time(n)) + QLatin1Char('@') + scramble + QLatin1Char('@')
-                    + format.text(session.startStamp(n)) + QLatin1String("\r\n");
+        out.text += QString::number(value) + QLatin1Char('@') + scramble + QLatin1Char('@') + format.text(start)
+                    + QLatin1String("\r\n");
     }
     return out;
 }
 
-std::optional<QString> saveResults(const QString &path, const Session &session, const DateTimeFormat &format)
+struct AttemptView {
+    ResultValue value;
+    const QString &scramble;
+    OleDate start;
+};
+
+std::optional<QString> writeResultsText(const QString &path, const ResultsText &text)
 {
     const auto failed = [&](const QString &why) {
         return QStringLiteral("无法保存成绩文件“%1”：%2").arg(QDir::toNativeSeparators(path), why);
     };
-    const ResultsText text = resultsText(session, format);
     if (text.error)
         return failed(*text.error);
     const Gb2312Text encoded = encodeGb2312(text.text);
     if (encoded.error)
         return failed(*encoded.error);
     return replaceFile(path, encoded.bytes);
+}
+
+}  // namespace
+
+ResultsText resultsText(const Session &session, const DateTimeFormat &format)
+{
+    return resultsTextOf(session.attemptCount(), format, [&](int n) {
+        return AttemptView{session.time(n), session.scramble(n), session.startStamp(n)};
+    });
+}
+
+ResultsText resultsText(const std::vector<HistoryAttempt> &attempts, const DateTimeFormat &format)
+{
+    return resultsTextOf(static_cast<int>(attempts.size()), format, [&](int n) {
+        const HistoryAttempt &a = attempts[static_cast<std::size_t>(n - 1)];
+        return AttemptView{a.value, a.scramble, a.start};
+    });
+}
+
+std::optional<QString> saveResults(const QString &path, const Session &session, const DateTimeFormat &format)
+{
+    return writeResultsText(path, resultsText(session, format));
+}
+
+std::optional<QString> saveResults(const QString &path, const std::vector<HistoryAttempt> &attempts,
+                                   const DateTimeFormat &format)
+{
+    return writeResultsText(path, resultsText(attempts, format));
 }
 
 std::optional<QString> importResults(const QString &path, Session &session, const DateTimeFormat &format,

@@ -12,6 +12,7 @@
 namespace tovo {
 
 class Session;
+struct HistoryAttempt;
 
 // A results file holds one line per attempt, each ended by CR LF, of three
 // fields separated by "@": the result value in decimal, the scramble and
@@ -58,11 +59,16 @@ struct ResultsText {
     std::optional<QString> error;
 };
 ResultsText resultsText(const Session &session, const DateTimeFormat &format);
+// The same for attempts kept in the history, in the order given.
+ResultsText resultsText(const std::vector<HistoryAttempt> &attempts, const DateTimeFormat &format);
 
 // Writes the session's attempts to the file at `path`, replacing the file
 // in one step. On failure the previous file stays whole and the error names
 // the file. The session does not change.
 std::optional<QString> saveResults(const QString &path, const Session &session,
+                                   const DateTimeFormat &format);
+// The same for attempts kept in the history, in the order given.
+std::optional<QString> saveResults(const QString &path, const std::vector<HistoryAttempt> &attempts,
                                    const DateTimeFormat &format);
 
 enum class ImportMode {

@@ -29,6 +29,7 @@ enum class Key : quint16 {
     F1 = 0x70,
     F2 = 0x71,
     F3 = 0x72,
+    F4 = 0x73,
 };
 
 // When a key event happened, in milliseconds of the window system's own
