@@ -448,7 +448,7 @@ std::optional<QString> SqliteHistoryStore::endSession(qint64 id, OleDate ended)
 HistoryResult<std::optional<qint64>> SqliteHistoryStore::latestOpenSession()
 {
     QSqlQuery q(database());
-    if (!q.exec(QStringLiteral("SELECT id FROM sessions WHERE ended IS NULL ORDER BY started DESC, id DESC LIMIT 1")))
+    if (!q.exec(QStringLiteral("SELECT id FROM sessions WHERE ended IS NULL ORDER BY id DESC LIMIT 1")))
         return failure<std::optional<qint64>>(readError(reasonOf(q.lastError())));
     std::optional<qint64> id;
     if (q.next())
