@@ -11,6 +11,8 @@
 
 #include <cube/randomstate.h>
 #include <files/resultsfile.h>
+#include <history/historytexts.h>
+#include <history/sqlitehistorystore.h>
 #include <settings/settings.h>
 #include <tovo/version.h>
 #include <window/windowrules.h>
@@ -138,6 +140,8 @@ TFormMain1::TFormMain1(WindowEnvironment environment, QWidget *parent)
 
     m_timer->setView(m_timerPage);
     m_session.setObserver(m_timerPage);
+    m_recorder = std::make_unique<HistoryRecorder>(m_session, nullptr, QString(),
+                                                   [this] { return toOleDate(m_env.clock->now()); });
 
     connect(m_keyboard, &KeyboardLayer::keyDown, this,
             [this](Key key, EventTime time) { guard([&] { FormShortCut(key, time); }); });
@@ -159,6 +163,7 @@ TFormMain1::TFormMain1(WindowEnvironment environment, QWidget *parent)
     connect(m_timerPage, &TimerPage::linkClicked, this, [this] { selectPage(AboutPageIndex); });
     connect(m_optionsPage, &OptionsPage::cubeChanged, this, [this] { guard([this] { m_timer->NewScramble(); }); });
     connect(m_optionsPage, &OptionsPage::otherChanged, this, [this] { guard([this] { chgOtherChange(); }); });
+    connect(m_optionsPage, &OptionsPage::modeChanged, this, [this] { guard([this] { m_recorder->modeChanged(); }); });
     connect(m_optionsPage, &OptionsPage::scrambleImageChanged, m_timerPage, &TimerPage::ShowScrambleImage);
     connect(m_optionsPage, &OptionsPage::saveClicked, this, [this] { guard([this] { RzButton2Click(); }); });
     connect(m_optionsPage, &OptionsPage::loadClicked, this, [this] { guard([this] { RzButton1Click(); }); });
@@ -169,6 +174,8 @@ TFormMain1::TFormMain1(WindowEnvironment environment, QWidget *parent)
 
 TFormMain1::~TFormMain1()
 {
+    // The recorder goes before the session it listens to and the store.
+    m_recorder.reset();
     // The pages read the session and the timer: they go first, while both
     // still exist, and nothing calls them afterwards.
     m_timer->setView(nullptr);
@@ -218,6 +225,81 @@ void TFormMain1::FormCreate()
     m_optionsPage->refresh();
     m_timer->ResetTimer();
     m_session.UpdateStatistics();
+    openHistory();
+}
+
+void TFormMain1::openHistory()
+{
+    const QString path = m_env.historyPath.isEmpty() ? defaultHistoryPath() : m_env.historyPath;
+    if (m_env.history) {
+        m_history = std::move(m_env.history);
+    } else {
+        auto opened = SqliteHistoryStore::open(path);
+        if (opened)
+            m_history = std::move(*opened.value);
+        else
+            // Timing goes on without a history; the file stays as it was.
+            m_env.error(opened.error);
+    }
+    m_recorder = std::make_unique<HistoryRecorder>(m_session, m_history.get(), QFileInfo(path).absolutePath(),
+                                                   [this] { return toOleDate(m_env.clock->now()); });
+    m_recorder->setReporter([this](const QString &text) { m_env.error(text); });
+    m_recorder->setAutoSave(m_options.has(OtherItem::AutoSaveHistory));
+
+    HistoryResult<std::optional<HistorySessionInfo>> restored;
+    replay([&] { restored = m_recorder->restoreLatest(); });
+    if (!restored) {
+        m_env.error(restored.error);
+        return;
+    }
+    if (*restored.value)
+        showHistorySession(**restored.value);
+}
+
+void TFormMain1::showHistorySession(const HistorySessionInfo &info)
+{
+    // The grid keeps the session's round size and the mode it was timed in.
+    m_options.round = m_session.roundSize();
+    m_options.mode = info.mode;
+    const qsizetype kind = m_options.cubeKinds.indexOf(info.cubeKind);
+    if (kind >= 0 && !info.cubeKind.isEmpty())
+        m_options.cubeIndex = static_cast<int>(kind);
+    m_optionsPage->refresh();
+    m_timer->UpdateCounts();
+    m_timer->ResetTimer();
+}
+
+std::optional<qint64> TFormMain1::historySessionId() const
+{
+    return m_recorder ? m_recorder->sessionId() : std::nullopt;
+}
+
+std::optional<QString> TFormMain1::openHistorySession(qint64 id)
+{
+    if (m_timer->phase() == Phase::Timing)
+        return QStringLiteral("计时中不能打开历史会话");
+    HistoryResult<HistorySessionInfo> opened;
+    replay([&] { opened = m_recorder->continueSession(id); });
+    if (!opened)
+        return opened.error;
+    showHistorySession(*opened.value);
+    return std::nullopt;
+}
+
+void TFormMain1::BtnSaveAllClick()
+{
+    if (!m_history) {
+        m_timerPage->showStatusMessage(noHistoryText(QString()));
+        return;
+    }
+    const int count = m_session.attemptCount();
+    if (!m_recorder->hasUnwritten()) {
+        m_timerPage->showStatusMessage(historyUpToDateText(count));
+        return;
+    }
+    // The status bar tells how it went; no box is shown.
+    const auto error = m_recorder->saveAll();
+    m_timerPage->showStatusMessage(error ? historySaveFailedText(*error) : historySavedText(count));
 }
 
 void TFormMain1::showEvent(QShowEvent *event)
@@ -299,7 +381,7 @@ void TFormMain1::fitColumnsToGrid()
 
 void TFormMain1::connectToolBar()
 {
-    const std::array<std::pair<const char16_t *, std::function<void()>>, 12> commands{{
+    const std::array<std::pair<const char16_t *, std::function<void()>>, 13> commands{{
         {u"btnTotal", [this] { m_timer->btnTotalClick(); }},
         {u"btnRound", [this] { m_timer->btnRoundClick(); }},
         {u"btnClear", [this] { btnClearClick(); }},
@@ -311,10 +393,10 @@ void TFormMain1::connectToolBar()
         {u"btnCopy", [this] { btnCopyClick(); }},
         {u"btnSave", [this] { btnSaveClick(); }},
         {u"btnOpen", [this] { btnOpenClick(); }},
+        {u"BtnSaveAll", [this] { BtnSaveAllClick(); }},
         // Closing passes the close rules like any other way of closing.
         {u"BtnExit", [this] { close(); }},
     }};
-    // "保存历史记录" has no command.
     for (const auto &[name, command] : commands) {
         connect(m_toolBar->action(QString::fromUtf16(name)), &QAction::triggered, this,
                 [this, command] { guard(command); });
@@ -436,6 +518,14 @@ void TFormMain1::splResultChange()
 
 void TFormMain1::chgOtherChange()
 {
+    if (m_recorder && m_recorder->autoSave() != m_options.has(OtherItem::AutoSaveHistory)) {
+        m_recorder->setAutoSave(m_options.has(OtherItem::AutoSaveHistory));
+        // Turned on: what was kept back goes in now.
+        if (m_recorder->autoSave()) {
+            if (const auto error = m_recorder->saveAll())
+                m_env.error(*error);
+        }
+    }
     const bool onTop = m_options.has(OtherItem::StayOnTop);
     if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
         return;
@@ -449,6 +539,24 @@ void TFormMain1::closeEvent(QCloseEvent *event)
     if (m_timer->phase() == Phase::Timing && m_options.has(OtherItem::NoExitWhenTiming)) {
         event->ignore();
         return;
+    }
+    if (m_history && !m_recorder->autoSave() && m_recorder->hasUnwritten()) {
+        switch (m_env.ask(windowTitle(), unsavedHistoryQuestion(),
+                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+        case QMessageBox::Yes:
+            if (const auto error = m_recorder->saveAll()) {
+                // The window stays so that nothing is lost.
+                m_env.error(*error);
+                event->ignore();
+                return;
+            }
+            break;
+        case QMessageBox::No:
+            break;
+        default:
+            event->ignore();
+            return;
+        }
     }
     if (m_options.has(OtherItem::AutoSave) && !saveSettings()) {
         event->ignore();

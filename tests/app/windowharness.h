@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -28,6 +29,14 @@ inline void pinLocale()
     qputenv("LANG", "zh_CN.UTF-8");
 }
 
+// The user's data folder of every window in the tests: a folder of their
+// own, never the real user's.
+inline void isolateUserData()
+{
+    static QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+}
+
 // A window on fake time: the test fires the timers' ticks and moves the
 // clock by hand, and answers the window's questions and file dialogs from
 // queues. A question or dialog with no answer queued is answered with
@@ -35,8 +44,11 @@ inline void pinLocale()
 struct Harness {
     explicit Harness(const QString &settingsPath)
     {
+        isolateUserData();
         WindowEnvironment env;
         env.settingsPath = settingsPath;
+        // The history lives beside the settings file.
+        env.historyPath = QFileInfo(settingsPath).absoluteDir().filePath(QStringLiteral("history.sqlite3"));
         auto fakeTicks = std::make_unique<FakeTicks>();
         ticks = fakeTicks.get();
         env.clock = std::make_unique<FakeClock>(*ticks);
@@ -166,6 +178,16 @@ inline QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Removes the history a window kept in `folder`, with its journal and locks.
+inline void removeHistory(const QString &folder)
+{
+    const QDir dir(folder);
+    const QStringList files =
+        dir.entryList({QStringLiteral("history.sqlite3*"), QStringLiteral("session-*.lock")}, QDir::Files);
+    for (const QString &file : files)
+        QFile::remove(dir.filePath(file));
 }
 
 // A window started in a folder of its own, on a settings file that exists,

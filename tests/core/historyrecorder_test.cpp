@@ -231,9 +231,9 @@ TEST_F(HistoryRecorderTest, AFailedWriteKeepsTheAttemptReportsOnceAndIsWrittenLa
     EXPECT_TRUE(recorder->hasUnwritten());
     EXPECT_EQ(stored().attempts.size(), 1u);
 
-    // Asked for again while the disk is still full: told again.
+    // Asked for while the disk is still full: the caller is told.
     EXPECT_NE(recorder->saveAll(), std::nullopt);
-    EXPECT_EQ(reports.size(), 2);
+    EXPECT_EQ(reports.size(), 1);
 
     store->failing = false;
     solve(4000);

@@ -186,8 +186,9 @@ void HistoryRecorder::changed()
 
 std::optional<QString> HistoryRecorder::saveAll()
 {
-    // Asked for: a failure is told again.
-    m_failing = false;
+    // Whoever asked tells the failure; the reporter stays quiet about it
+    // and about the failures of the same run after it.
+    m_failing = true;
     return flush();
 }
 
@@ -272,8 +273,7 @@ HistoryResult<HistorySessionInfo> HistoryRecorder::continueSession(qint64 id)
         return success(loaded.value->info);
     }
     // The present session is safe in the history before it leaves the timer.
-    m_failing = false;
-    if (auto error = flush())
+    if (auto error = saveAll())
         return failure<HistorySessionInfo>(*error);
 
     std::unique_ptr<QLockFile> previous = std::move(m_lock);

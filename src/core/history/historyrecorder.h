@@ -57,7 +57,8 @@ public:
     // How many attempts of the session the history holds.
     int writtenAttempts() const { return m_written; }
 
-    // Writes what the history does not hold yet; the error, reported too.
+    // Writes what the history does not hold yet; the error is returned to
+    // the caller to tell, not reported.
     std::optional<QString> saveAll();
     // The mode changed (the row keeps it).
     void modeChanged();
