@@ -267,6 +267,11 @@ void TFormMain1::showHistorySession(const HistorySessionInfo &info)
     m_optionsPage->refresh();
     m_timer->UpdateCounts();
     m_timer->ResetTimer();
+    // The current cell is the last attempt's, as when it was timed.
+    const int count = m_session.attemptCount();
+    const int size = m_session.roundSize();
+    if (count > 0 && size > 0)
+        m_timer->setCurrentCell((count - 1) % size + 1, (count - 1) / size + 1);
 }
 
 std::optional<qint64> TFormMain1::historySessionId() const
