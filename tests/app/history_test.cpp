@@ -114,6 +114,37 @@ private Q_SLOTS:
         QCOMPARE(h->window->history()->listSessions().value->size(), std::size_t{2});
     }
 
+    void anOldSessionOpensIntoTheTimerPage()
+    {
+        h->window->options().round = 5;
+        h->window->selectPage(TFormMain1::OptionsPageIndex);
+        h->window->selectPage(TFormMain1::TimerPageIndex);
+        solveSome(7);
+        const QStringList old = shown();
+        const qint64 first = *h->window->historySessionId();
+        h->answers = {QMessageBox::Yes};
+        h->trigger("btnClear");
+        h->window->options().round = 12;
+        h->window->selectPage(TFormMain1::OptionsPageIndex);
+        h->window->selectPage(TFormMain1::TimerPageIndex);
+        solveSome(1);
+        const qint64 second = *h->window->historySessionId();
+
+        QCOMPARE(h->window->openHistorySession(first), std::nullopt);
+        QCOMPARE(*h->window->historySessionId(), first);
+        QCOMPARE(shown(), old);
+        QCOMPARE(h->window->options().round, 5);
+        QVERIFY(h->window->history()->loadSession(second).value->info.ended);
+        // Timing goes on into it, and it is the one a restart brings back.
+        solveSome(1);
+        QCOMPARE(stored()->attempts.size(), std::size_t{8});
+        f.restart();
+        QCOMPARE(*h->window->historySessionId(), first);
+        QCOMPARE(h->window->session().attemptCount(), 8);
+        QVERIFY(h->window->openHistorySession(987654).has_value());
+        QCOMPARE(h->window->session().attemptCount(), 8);
+    }
+
     void aSecondCopyStartsItsOwnSession()
     {
         solveSome(2);
