@@ -11,6 +11,7 @@ packages=(
   libxcb-xkb-dev  # detectable auto-repeat and the keyboard's repeat settings
   libqt6svg6  # the SVG icon engine that draws the tool bar's images
   qt6-translations-l10n  # Qt's own texts (file dialogs, buttons) in the user's language
+  libqt6sql6-sqlite  # the SQLite driver plugin that the history database is opened with
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream  # the tests validate the menu entry and the AppStream data
   "$@"

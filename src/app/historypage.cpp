@@ -149,10 +149,17 @@ HistoryPage::HistoryPage(HistoryStore *store, HistoryPageEnvironment environment
     split->setChildrenCollapsible(false);
     m_chart->setMinimumHeight(200);
 
-    if (!m_store) {
+    setStore(m_store);
+}
+
+void HistoryPage::setStore(HistoryStore *store)
+{
+    m_store = store;
+    m_kinds->setEnabled(m_store != nullptr);
+    if (m_store)
+        m_state->hide();
+    else
         showState(QStringLiteral("历史记录不可用：没有打开历史数据库。"));
-        m_kinds->setEnabled(false);
-    }
     updateCommands();
 }
 

@@ -47,6 +47,8 @@ class HistoryPage : public QWidget {
 public:
     HistoryPage(HistoryStore *store, HistoryPageEnvironment environment, QWidget *parent = nullptr);
 
+    // The store to read; null when the history is not available.
+    void setStore(HistoryStore *store);
     // Reads the list and the chart again, keeping the selection.
     void refresh();
 

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QProxyStyle>
+#include <QTimer>
 
 namespace {
 
@@ -49,5 +50,8 @@ int main(int argc, char *argv[])
     }
     tovo::TFormMain1 window;
     window.show();
+    // For timing the start-up: quit once the window has been shown.
+    if (qEnvironmentVariableIsSet("TOVOTIMER_QUIT_AFTER_SHOW"))
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return QApplication::exec();
 }

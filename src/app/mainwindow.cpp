@@ -12,6 +12,8 @@
 
 #include <cube/randomstate.h>
 #include <files/resultsfile.h>
+#include <history/historymessages.h>
+#include <history/sqlitehistorystore.h>
 #include <settings/settings.h>
 #include <tovo/version.h>
 #include <window/windowrules.h>
@@ -126,8 +128,9 @@ TFormMain1::TFormMain1(WindowEnvironment environment, QWidget *parent)
     m_timerPage = new TimerPage(*m_timer, m_session, m_options, m_pages);
     m_optionsPage = new OptionsPage(m_options, m_pages);
     m_aboutPage = new AboutPage(m_pages);
+    // The page gets the store once the history is open.
     m_historyPage = new HistoryPage(
-        m_env.history,
+        nullptr,
         HistoryPageEnvironment{m_env.ask, m_env.error, m_env.saveFileName, {},
                                [this] {
                                    return HistoryTextStyle{m_dates, m_options.has(ResultItem::ShowMinute), QLocale()};
@@ -147,6 +150,8 @@ TFormMain1::TFormMain1(WindowEnvironment environment, QWidget *parent)
 
     m_timer->setView(m_timerPage);
     m_session.setObserver(m_timerPage);
+    m_recorder = std::make_unique<HistoryRecorder>(m_session, nullptr, QString(),
+                                                   [this] { return toOleDate(m_env.clock->now()); });
 
     connect(m_keyboard, &KeyboardLayer::keyDown, this,
             [this](Key key, EventTime time) { guard([&] { FormShortCut(key, time); }); });
@@ -161,7 +166,10 @@ TFormMain1::TFormMain1(WindowEnvironment environment, QWidget *parent)
         if (index == TimerPageIndex)
             guard([this] { TabSheet1Show(); });
         else if (index == HistoryPageIndex)
-            guard([this] { m_historyPage->refresh(); });
+            guard([this] {
+                m_historyPage->setHeldSession(historySessionId());
+                m_historyPage->refresh();
+            });
     });
     connect(m_timerPage->splMain(), &CollapsibleSplitter::changed, this, [this] { guard([this] { splMainChange(); }); });
     connect(m_timerPage->splResult(), &CollapsibleSplitter::changed, this,
@@ -170,7 +178,18 @@ TFormMain1::TFormMain1(WindowEnvironment environment, QWidget *parent)
     connect(m_timerPage, &TimerPage::linkClicked, this, [this] { selectPage(AboutPageIndex); });
     connect(m_optionsPage, &OptionsPage::cubeChanged, this, [this] { guard([this] { m_timer->NewScramble(); }); });
     connect(m_optionsPage, &OptionsPage::otherChanged, this, [this] { guard([this] { chgOtherChange(); }); });
+    connect(m_optionsPage, &OptionsPage::modeChanged, this, [this] { guard([this] { m_recorder->modeChanged(); }); });
     connect(m_optionsPage, &OptionsPage::scrambleImageChanged, m_timerPage, &TimerPage::ShowScrambleImage);
+    // A session opened from the history continues on the timer page.
+    connect(m_historyPage, &HistoryPage::openRequested, this, [this](qint64 id) {
+        guard([this, id] {
+            if (const auto error = openHistorySession(id)) {
+                m_env.error(*error);
+                return;
+            }
+            selectPage(TimerPageIndex);
+        });
+    });
     connect(m_optionsPage, &OptionsPage::saveClicked, this, [this] { guard([this] { RzButton2Click(); }); });
     connect(m_optionsPage, &OptionsPage::loadClicked, this, [this] { guard([this] { RzButton1Click(); }); });
     connectToolBar();
@@ -180,6 +199,8 @@ TFormMain1::TFormMain1(WindowEnvironment environment, QWidget *parent)
 
 TFormMain1::~TFormMain1()
 {
+    // The recorder goes before the session it listens to and the store.
+    m_recorder.reset();
     // The pages read the session and the timer: they go first, while both
     // still exist, and nothing calls them afterwards.
     m_timer->setView(nullptr);
@@ -229,6 +250,87 @@ void TFormMain1::FormCreate()
     m_optionsPage->refresh();
     m_timer->ResetTimer();
     m_session.UpdateStatistics();
+    openHistory();
+}
+
+void TFormMain1::openHistory()
+{
+    const QString path = m_env.historyPath.isEmpty() ? defaultHistoryPath() : m_env.historyPath;
+    if (m_env.history) {
+        m_history = std::move(m_env.history);
+    } else {
+        auto opened = SqliteHistoryStore::open(path);
+        if (opened)
+            m_history = std::move(*opened.value);
+        else
+            // Timing goes on without a history; the file stays as it was.
+            m_env.error(opened.error);
+    }
+    m_recorder = std::make_unique<HistoryRecorder>(m_session, m_history.get(), QFileInfo(path).absolutePath(),
+                                                   [this] { return toOleDate(m_env.clock->now()); });
+    m_recorder->setReporter([this](const QString &text) { m_env.error(text); });
+    m_recorder->setAutoSave(m_options.has(OtherItem::AutoSaveHistory));
+    m_historyPage->setStore(m_history.get());
+
+    HistoryResult<std::optional<HistorySessionInfo>> restored;
+    replay([&] { restored = m_recorder->restoreLatest(); });
+    if (!restored) {
+        m_env.error(restored.error);
+        return;
+    }
+    if (*restored.value)
+        showHistorySession(**restored.value);
+}
+
+void TFormMain1::showHistorySession(const HistorySessionInfo &info)
+{
+    // The grid keeps the session's round size and the mode it was timed in.
+    m_options.round = m_session.roundSize();
+    m_options.mode = info.mode;
+    const qsizetype kind = m_options.cubeKinds.indexOf(info.cubeKind);
+    if (kind >= 0 && !info.cubeKind.isEmpty())
+        m_options.cubeIndex = static_cast<int>(kind);
+    m_optionsPage->refresh();
+    m_timer->UpdateCounts();
+    m_timer->ResetTimer();
+    // The current cell is the last attempt's, as when it was timed.
+    const int count = m_session.attemptCount();
+    const int size = m_session.roundSize();
+    if (count > 0 && size > 0)
+        m_timer->setCurrentCell((count - 1) % size + 1, (count - 1) / size + 1);
+}
+
+std::optional<qint64> TFormMain1::historySessionId() const
+{
+    return m_recorder ? m_recorder->sessionId() : std::nullopt;
+}
+
+std::optional<QString> TFormMain1::openHistorySession(qint64 id)
+{
+    if (m_timer->phase() == Phase::Timing)
+        return QStringLiteral("计时中不能打开历史会话");
+    HistoryResult<HistorySessionInfo> opened;
+    replay([&] { opened = m_recorder->continueSession(id); });
+    if (!opened)
+        return opened.error;
+    showHistorySession(*opened.value);
+    return std::nullopt;
+}
+
+void TFormMain1::BtnSaveAllClick()
+{
+    if (!m_history) {
+        m_timerPage->showStatusMessage(noHistoryText(QString()));
+        return;
+    }
+    const int count = m_session.attemptCount();
+    if (!m_recorder->hasUnwritten()) {
+        m_timerPage->showStatusMessage(historyUpToDateText(count));
+        return;
+    }
+    // The status bar tells how it went; no box is shown.
+    const auto error = m_recorder->saveAll();
+    m_timerPage->showStatusMessage(error ? historySaveFailedText(*error) : historySavedText(count));
 }
 
 void TFormMain1::showEvent(QShowEvent *event)
@@ -312,7 +414,7 @@ void TFormMain1::fitColumnsToGrid()
 
 void TFormMain1::connectToolBar()
 {
-    const std::array<std::pair<const char16_t *, std::function<void()>>, 12> commands{{
+    const std::array<std::pair<const char16_t *, std::function<void()>>, 13> commands{{
         {u"btnTotal", [this] { m_timer->btnTotalClick(); }},
         {u"btnRound", [this] { m_timer->btnRoundClick(); }},
         {u"btnClear", [this] { btnClearClick(); }},
@@ -324,10 +426,10 @@ void TFormMain1::connectToolBar()
         {u"btnCopy", [this] { btnCopyClick(); }},
         {u"btnSave", [this] { btnSaveClick(); }},
         {u"btnOpen", [this] { btnOpenClick(); }},
+        {u"BtnSaveAll", [this] { BtnSaveAllClick(); }},
         // Closing passes the close rules like any other way of closing.
         {u"BtnExit", [this] { close(); }},
     }};
-    // "保存历史记录" has no command.
     for (const auto &[name, command] : commands) {
         connect(m_toolBar->action(QString::fromUtf16(name)), &QAction::triggered, this,
                 [this, command] { guard(command); });
@@ -449,6 +551,15 @@ void TFormMain1::splResultChange()
 
 void TFormMain1::chgOtherChange()
 {
+    if (m_recorder && m_recorder->autoSave() != m_options.has(OtherItem::AutoSaveHistory)) {
+        m_recorder->setAutoSave(m_options.has(OtherItem::AutoSaveHistory));
+    m_historyPage->setStore(m_history.get());
+        // Turned on: what was kept back goes in now.
+        if (m_recorder->autoSave()) {
+            if (const auto error = m_recorder->saveAll())
+                m_env.error(*error);
+        }
+    }
     const bool onTop = m_options.has(OtherItem::StayOnTop);
     if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
         return;
@@ -462,6 +573,24 @@ void TFormMain1::closeEvent(QCloseEvent *event)
     if (m_timer->phase() == Phase::Timing && m_options.has(OtherItem::NoExitWhenTiming)) {
         event->ignore();
         return;
+    }
+    if (m_history && !m_recorder->autoSave() && m_recorder->hasUnwritten()) {
+        switch (m_env.ask(windowTitle(), unsavedHistoryQuestion(),
+                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+        case QMessageBox::Yes:
+            if (const auto error = m_recorder->saveAll()) {
+                // The window stays so that nothing is lost.
+                m_env.error(*error);
+                event->ignore();
+                return;
+            }
+            break;
+        case QMessageBox::No:
+            break;
+        default:
+            event->ignore();
+            return;
+        }
     }
     if (m_options.has(OtherItem::AutoSave) && !saveSettings()) {
         event->ignore();

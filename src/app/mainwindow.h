@@ -1,6 +1,8 @@
 #pragma once
 
 #include <files/datetimetext.h>
+#include <history/historyrecorder.h>
+#include <history/historystore.h>
 #include <settings/layout.h>
 #include <settings/options.h>
 #include <cube/scramble.h>
@@ -12,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QTabWidget;
 
@@ -29,6 +32,12 @@ class ToolBar;
 // give their own, the program the real ones.
 struct WindowEnvironment {
     QString settingsPath = QStringLiteral("./TovoTimer.ini");
+    // The history database; empty for $XDG_DATA_HOME/tovotimer/history.sqlite3.
+    // Lock files of the sessions held are kept beside it.
+    QString historyPath;
+    // A store to use in place of opening the file (tests); the locks still
+    // live beside historyPath.
+    std::unique_ptr<HistoryStore> history;
     std::unique_ptr<TickSource> ticks;
     std::unique_ptr<LocalClock> clock;
     std::unique_ptr<TimerSwitch> clockTimer;
@@ -44,9 +53,6 @@ struct WindowEnvironment {
     // save dialog asks before it picks an existing file.
     std::function<QString(const QString &, const QString &)> openFileName;
     std::function<QString(const QString &, const QString &)> saveFileName;
-    // Where past sessions are kept, for the history page; none, and the
-    // page says that the history is not available. Not owned.
-    HistoryStore *history = nullptr;
 };
 
 // The main window: owns the session, the options and the timer, and shows
@@ -78,6 +84,17 @@ public:
     // Selects a page unless the clock runs; returns whether it is shown.
     bool selectPage(int index);
 
+    // The history, or null when it could not be opened.
+    HistoryStore *history() { return m_history.get(); }
+    // The history session the timer writes into, if one is open.
+    std::optional<qint64> historySessionId() const;
+    HistoryRecorder &recorder() { return *m_recorder; }
+    // Puts the stored session `id` on the timer page and continues timing
+    // into it; the present session is written to the history and ended
+    // first. An error (shown by the caller) when that could not be done:
+    // the timer page is then unchanged.
+    std::optional<QString> openHistorySession(qint64 id);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -102,6 +119,11 @@ private:
     void btnCopyClick();
     void btnSaveClick();
     void btnOpenClick();
+    void BtnSaveAllClick();
+    // Opens the history and takes back the session that was open in it.
+    void openHistory();
+    // The options and counters follow a session taken from the history.
+    void showHistorySession(const HistorySessionInfo &info);
     // The options page's buttons: read and write the settings file.
     void RzButton1Click();
     void RzButton2Click();
@@ -119,6 +141,8 @@ private:
     DateTimeFormat m_dates;
     KeyboardLayer *m_keyboard = nullptr;
     std::unique_ptr<SolveTimer> m_timer;
+    std::unique_ptr<HistoryStore> m_history;
+    std::unique_ptr<HistoryRecorder> m_recorder;
 
     QTabWidget *m_pages = nullptr;
     TimerPage *m_timerPage = nullptr;

@@ -248,7 +248,10 @@ QWidget *OptionsPage::buildPopDnf()
     layout->addStretch(1);
 
     connect(m_rgMode, &QButtonGroup::idClicked, this,
-            [this](int id) { m_options.mode = id == 1 ? Mode::Competition : Mode::Practice; });
+            [this](int id) {
+                m_options.mode = id == 1 ? Mode::Competition : Mode::Practice;
+                Q_EMIT modeChanged();
+            });
     connect(m_edMaxPop, &NumericEdit::valueEdited, this, [this](int value) { m_options.maxPop = value; });
     connect(m_edMaxPop, &NumericEdit::left, this, &OptionsPage::cubeChanged);
     connect(m_chbAutoPop, &QCheckBox::toggled, this, [this](bool on) { m_options.autoPop = on; });

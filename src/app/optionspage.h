@@ -36,6 +36,8 @@ Q_SIGNALS:
     void cubeChanged();
     // An item of the miscellaneous group changed.
     void otherChanged();
+    // The practice or competition mode was chosen.
+    void modeChanged();
     // The scramble picture was switched on or off.
     void scrambleImageChanged();
     void saveClicked();

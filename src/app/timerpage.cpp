@@ -268,6 +268,7 @@ void TimerPage::selectAttempts(int first, int last)
 QStatusBar *TimerPage::buildStatusBar()
 {
     auto *bar = new QStatusBar(this);
+    m_statusBar = bar;
     bar->setObjectName(QStringLiteral("RzStatusBar1"));
     bar->setSizeGripEnabled(false);
     bar->setFont(uiFont(12));
@@ -392,6 +393,11 @@ void TimerPage::AdjustTimerWidth()
     m_panTimer->setGeometry(0, 0, std::max(w, 0), m_clockArea->height());
     m_panGrade->setGeometry(0, 0, std::max(gradePanelWidth(pageWidth, m_lbGrade->width()), 0),
                             m_lbStatus->sizeHint().height() + 8);
+}
+
+void TimerPage::showStatusMessage(const QString &text)
+{
+    m_statusBar->showMessage(text, 8000);
 }
 
 void TimerPage::beginReplay()

@@ -73,6 +73,8 @@ public:
     // shown scramble.
     void ShowScrambleImage();
     // Replays feed the grid and the chart in one batch.
+    // A passing message in the status bar, over its panes for a while.
+    void showStatusMessage(const QString &text);
     void beginReplay();
     void endReplay();
 
@@ -142,6 +144,7 @@ private:
     AveragesBox *m_averages = nullptr;
     QPlainTextEdit *m_output = nullptr;
     ResultChart *m_chart = nullptr;
+    QStatusBar *m_statusBar = nullptr;
     QLabel *m_slbCount = nullptr;
     QLabel *m_slbFast = nullptr;
     QLabel *m_slbSlow = nullptr;

@@ -413,7 +413,7 @@ class HistoryWindowTest : public QObject {
 
 private:
     QTemporaryDir dir;
-    std::unique_ptr<FakeHistoryStore> store;
+    FakeHistoryStore *store = nullptr;  // the window's
     std::unique_ptr<Harness> h;
 
 private Q_SLOTS:
@@ -422,13 +422,14 @@ private Q_SLOTS:
         QVERIFY(dir.isValid());
         const QString settings = dir.filePath(QStringLiteral("TovoTimer.ini"));
         QVERIFY(writeFile(settings, {}));
-        store = std::make_unique<FakeHistoryStore>();
-        h = std::make_unique<Harness>(settings, store.get());
+        auto owned = std::make_unique<FakeHistoryStore>();
+        store = owned.get();
+        h = std::make_unique<Harness>(settings, std::move(owned));
     }
     void cleanup()
     {
         h.reset();
-        store.reset();
+        store = nullptr;
     }
 
     void historyIsTheSecondTab()

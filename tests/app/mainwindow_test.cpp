@@ -47,6 +47,7 @@ private Q_SLOTS:
     {
         h.reset();
         QFile::remove(settings);
+        removeHistory(dir.path());
     }
 
     void wholeAttemptLandsInGridAndPanes()

@@ -82,7 +82,7 @@ private Q_SLOTS:
         QCOMPARE(find<QLineEdit>("edMaxPop")->text(), QStringLiteral("1"));
         QCOMPARE(find<QLineEdit>("edDNFTime")->text(), QStringLiteral("60"));
         QCOMPARE(states("chgResult").join(QString()), QStringLiteral("00111111"));
-        QCOMPARE(states("chgOther").join(QString()), QStringLiteral("11001"));
+        QCOMPARE(states("chgOther").join(QString()), QStringLiteral("11101"));
         QCOMPARE(states("chgKey").join(QString()), QStringLiteral("1011"));
     }
 

@@ -82,9 +82,12 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(path("session.txt")));
 
         f.restart();
+        // The history brought the session back; the file replaces it.
+        QCOMPARE(shown(), before);
+        h->answers = {QMessageBox::Yes};
         h->fileNames = {path("session.txt")};
         h->trigger("btnOpen");
-        QVERIFY(h->questions.isEmpty());  // nothing to keep or clear
+        QCOMPARE(h->questions, QStringList{QStringLiteral("确定|导入历史成绩，是否清除现有成绩？")});
         QCOMPARE(h->dialogs, QStringList{QStringLiteral("open|导入历史成绩|文本文件 (*.txt)")});
         QVERIFY2(h->errors.isEmpty(), qPrintable(h->errors.join(u'\n')));
         QCOMPARE(shown(), before);

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -28,16 +29,27 @@ inline void pinLocale()
     qputenv("LANG", "zh_CN.UTF-8");
 }
 
+// The user's data folder of every window in the tests: a folder of their
+// own, never the real user's.
+inline void isolateUserData()
+{
+    static QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+}
+
 // A window on fake time: the test fires the timers' ticks and moves the
 // clock by hand, and answers the window's questions and file dialogs from
 // queues. A question or dialog with no answer queued is answered with
 // Cancel or no file, and counted in `unanswered`.
 struct Harness {
-    explicit Harness(const QString &settingsPath, HistoryStore *history = nullptr)
+    explicit Harness(const QString &settingsPath, std::unique_ptr<HistoryStore> history = {})
     {
+        isolateUserData();
         WindowEnvironment env;
         env.settingsPath = settingsPath;
-        env.history = history;
+        env.history = std::move(history);
+        // The history lives beside the settings file.
+        env.historyPath = QFileInfo(settingsPath).absoluteDir().filePath(QStringLiteral("history.sqlite3"));
         auto fakeTicks = std::make_unique<FakeTicks>();
         ticks = fakeTicks.get();
         env.clock = std::make_unique<FakeClock>(*ticks);
@@ -167,6 +179,16 @@ inline QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Removes the history a window kept in `folder`, with its journal and locks.
+inline void removeHistory(const QString &folder)
+{
+    const QDir dir(folder);
+    const QStringList files =
+        dir.entryList({QStringLiteral("history.sqlite3*"), QStringLiteral("session-*.lock")}, QDir::Files);
+    for (const QString &file : files)
+        QFile::remove(dir.filePath(file));
 }
 
 // A window started in a folder of its own, on a settings file that exists,

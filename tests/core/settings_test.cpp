@@ -44,7 +44,7 @@ TEST(LoadSettings, AMissingFileGivesTheFirstRunDefaults)
     // Start from states unlike the defaults, so that each one is seen taken.
     s.options.keys = {false, true, false, false};
     s.options.result = {true, true, false, false, false, false, false, false};
-    s.options.other = {false, false, true, true, false};
+    s.options.other = {false, false, false, true, false};
     s.options.fontSize = 20;
     s.layout.startMaximized = false;
     s.layout.timerHeight = 1;
@@ -56,7 +56,6 @@ TEST(LoadSettings, AMissingFileGivesTheFirstRunDefaults)
     const Options &o = s.options;
     EXPECT_EQ(o.keys, (std::array<bool, 4>{true, false, true, true}));
     EXPECT_EQ(o.result, (std::array<bool, 8>{false, false, true, true, true, true, true, true}));
-    // Item 2 of the other group is not stored and keeps its state.
     EXPECT_EQ(o.other, (std::array<bool, 5>{true, true, true, false, true}));
     EXPECT_EQ(o.round, 12);
     EXPECT_EQ(o.watchTime, 15);
@@ -117,6 +116,8 @@ TEST(LoadSettings, ReadsNumbersAndFlagsByTheProfileRules)
         {"[Layout]\nResultHeight=-1", [](const Loaded &s) { return int{s.layout.resultHeight}; }, 65535},
         {"[Layout]\nMaximized=0\nTop=-8", [](const Loaded &s) { return int{s.layout.savedTop}; }, 65528},
         {"[Layout]\nStayOnTop=1", [](const Loaded &s) { return int{s.options.other[3]}; }, 1},
+        {"[Other]\nAutoSaveHistory=0", [](const Loaded &s) { return int{s.options.other[2]}; }, 0},
+        {"[Other]\nAutoSaveHistory=", [](const Loaded &s) { return int{s.options.other[2]}; }, 1},
     };
     for (const Case &c : cases) {
         const Loaded s = load(QString::fromUtf8(c.file));
@@ -262,7 +263,7 @@ TEST(SaveSettings, ANewFileHoldsEverySettingInWritingOrder)
                              "AutoGenerateResult=0\r\nTwoResultPerLine=1\r\nShowMinute=0\r\nResultWithTime=1\r\n"
                              "ResultWithTimeSpan=0\r\n"
                              "[Other]\r\nRestrictMouse=0\r\nAutoSave=1\r\nRound=30\r\nWatchTime=12\r\n"
-                             "NoExitWhenCubing=0\r\n"
+                             "NoExitWhenCubing=0\r\nAutoSaveHistory=0\r\n"
                              "[Font]\r\nFontName=宋体\r\nFontColor=$00030201\r\nStartColor=clBtnFace\r\n"
                              "StopColor=clNone\r\nFontSize=225\r\nBold=0\r\n"
                              "[Rubik]\r\nAutoPOP=0\r\nAutoDNF=1\r\nMaxPOP=2\r\nMaxDNF=2\r\nDNFTime=3\r\n"
@@ -283,7 +284,7 @@ TEST(SaveSettings, WhatIsSavedLoadsBack)
     const Options &o = s.options;
     EXPECT_EQ(o.keys, saved.keys);
     EXPECT_EQ(o.result, saved.result);
-    EXPECT_EQ(o.other[3], saved.other[3]);
+    EXPECT_EQ(o.other, saved.other);
     EXPECT_EQ(o.round, saved.round);
     EXPECT_EQ(o.watchTime, saved.watchTime);
     EXPECT_EQ(o.fontName, saved.fontName);

@@ -105,16 +105,29 @@ RoundFigures &Session::roundAt(int r)
     return m_rounds[index];
 }
 
+void Session::setRoundCounts(int r, quint32 abandoned, quint32 voided)
+{
+    if (r < 0)
+        return;
+    RoundFigures &figures = roundAt(r);
+    figures.abandoned = abandoned;
+    figures.voided = voided;
+}
+
 void Session::countAbandoned()
 {
     ++roundAt(0).abandoned;
     ++roundAt(m_currentRound).abandoned;
+    if (m_listener)
+        m_listener->countsChanged();
 }
 
 void Session::countVoided()
 {
     ++roundAt(0).voided;
     ++roundAt(m_currentRound).voided;
+    if (m_listener)
+        m_listener->countsChanged();
 }
 
 void Session::blankNextCell()
@@ -244,6 +257,8 @@ StatusTexts Session::status() const
 
 void Session::ClearResults()
 {
+    if (m_listener)
+        m_listener->aboutToClear();
     m_attemptCount = 0;
     m_observer->chartCleared();
     // Counts beyond the current round are zero already, apart from
@@ -289,6 +304,8 @@ void Session::ReplayResults()
     m_replaying = false;
     m_observer->statusPanesChanged();
     m_observer->averagesChanged();
+    if (m_listener)
+        m_listener->replayed();
 }
 
 bool Session::ApplyRoundSize(int size)
@@ -309,6 +326,8 @@ int Session::AddAttempt(ResultValue value, const QString &scrambleText)
     UpdateStatistics();
     if (n % m_roundSize == 0)
         ++m_currentRound;
+    if (m_listener)
+        m_listener->attemptAdded(n);
     return n;
 }
 

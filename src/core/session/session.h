@@ -55,6 +55,22 @@ public:
     virtual void modeLockChanged(bool locked) { (void)locked; }
 };
 
+// Told of every change to the recorded results, after the session has
+// made it (a clearing: before), so that they can be kept elsewhere. The
+// session does not wait for or know what the listener does with them.
+class SessionListener {
+public:
+    virtual ~SessionListener() = default;
+    // Attempt n was recorded by AddAttempt.
+    virtual void attemptAdded(int n) { (void)n; }
+    // A given-up or voided count changed.
+    virtual void countsChanged() {}
+    // The results are about to be emptied by ClearResults.
+    virtual void aboutToClear() {}
+    // Every stored attempt was recorded again (an import, a new round size).
+    virtual void replayed() {}
+};
+
 // The attempts of one round row in a run of consecutive attempts: the grid
 // cells (column, row) from firstColumn to lastColumn of `row`.
 struct CellRun {
@@ -75,6 +91,9 @@ public:
     Session &operator=(const Session &) = delete;
 
     void setObserver(SessionObserver *observer);
+    // At most one listener; null for none.
+    void setListener(SessionListener *listener) { m_listener = listener; }
+    SessionListener *listener() const { return m_listener; }
     // Called where clearing the results returns the timer to rest.
     void setResetTimer(std::function<void()> resetTimer);
 
@@ -97,6 +116,13 @@ public:
     void setAttemptCount(int count);
 
     const RoundFigures &round(int r) const;
+    // Entries of the round table, the whole session's at 0 included: the
+    // given-up and voided counts of every round lie below it.
+    int roundTableSize() const { return static_cast<int>(m_rounds.size()); }
+    // Sets the given-up and voided counts of round r (0: the session), as a
+    // session read back from a store had them; they are not derived from
+    // the results, so a replay keeps them.
+    void setRoundCounts(int r, quint32 abandoned, quint32 voided);
     double sessionStdDev() const { return m_sessionStdDev; }
     const ValidTimes &roundValidTimes() const { return m_roundValid; }
     const ValidTimes &sessionValidTimes() const { return m_sessionValid; }
@@ -164,6 +190,7 @@ private:
     const Options &m_options;
     QLocale m_locale;
     SessionObserver *m_observer;
+    SessionListener *m_listener = nullptr;
     std::function<void()> m_resetTimer;
 
     std::vector<Slot> m_slots;

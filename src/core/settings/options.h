@@ -80,7 +80,7 @@ struct Options {
     bool showScrambleImage = true;   // the picture of the scrambled cube
     int dnfTime = 60;  // taken unclamped from the settings file
     std::array<bool, 8> result{false, false, false, true, true, false, true, true};
-    std::array<bool, 5> other{true, true, false, true, true};
+    std::array<bool, 5> other{true, true, true, true, true};
     std::array<bool, 4> keys{true, false, true, true};
 
     bool has(ResultItem item) const { return result[static_cast<std::size_t>(item)]; }

@@ -1,0 +1,255 @@
+#include "windowharness.h"
+
+#include <history/sqlitehistorystore.h>
+
+#include <QGroupBox>
+#include <QSqlQuery>
+#include <QStatusBar>
+#include <QTableView>
+
+using namespace tovo;
+using namespace tovo::testing;
+
+Q_CONSTRUCTOR_FUNCTION(pinLocale)
+
+class HistoryWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    WindowFixture f;
+    std::unique_ptr<Harness> &h = f.h;
+
+    QString historyFile() const { return f.path(QStringLiteral("history.sqlite3")); }
+    QString statusMessage() { return h->find<QStatusBar>("RzStatusBar1")->currentMessage(); }
+
+    // Everything the timer page shows of the session, with its scrambles
+    // and start stamps, the counters and the current cell.
+    QStringList shown()
+    {
+        QStringList out;
+        const QAbstractItemModel *model = h->find<QTableView>("sgCube")->model();
+        for (int r = 0; r < model->rowCount(); ++r) {
+            QStringList row{model->headerData(r, Qt::Vertical).toString()};
+            for (int c = 0; c < model->columnCount(); ++c)
+                row << model->index(r, c).data().toString();
+            out << row.join(u'|');
+        }
+        for (const char *pane : {"slbCount", "slbFast", "slbSlow", "slbAve", "slbStd"})
+            out << h->text(pane);
+        const Session &session = h->window->session();
+        for (int n = 1; n <= session.attemptCount(); ++n)
+            out << session.scramble(n) + u'@' + QString::number(session.startStamp(n), 'g', 17);
+        out << QStringLiteral("cell %1,%2").arg(h->window->timer().currentColumn()).arg(h->window->timer().currentRow());
+        out << h->window->session().averagesSummary();
+        return out;
+    }
+
+    void solveSome(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            h->ticks->advance(3000);
+            h->solve(8000 + 111 * static_cast<quint32>(i));
+        }
+    }
+
+    std::optional<HistorySession> stored()
+    {
+        HistoryStore *store = h->window->history();
+        if (!store || !h->window->historySessionId())
+            return std::nullopt;
+        auto loaded = store->loadSession(*h->window->historySessionId());
+        return loaded ? loaded.value : std::nullopt;
+    }
+
+private Q_SLOTS:
+    void init() { f.open(); }
+    void cleanup() { f.close(); }
+
+    void sessionComesBackAfterTheProgramDies()
+    {
+        solveSome(3);
+        // A give-up, a void, a DNF and a POP from the tool bar.
+        h->start();
+        h->tap(Qt::Key_Escape);
+        h->start();
+        h->stopAfter(5000);
+        h->tap(Qt::Key_Escape);
+        h->start();
+        h->stopAfter(7000);
+        h->trigger("BtnCancel");
+        h->window->options().mode = Mode::Practice;
+        h->start();
+        h->stopAfter(7500);
+        h->trigger("BtnExecute");
+        const QStringList before = shown();
+        QCOMPARE(h->window->session().attemptCount(), 5);
+        QVERIFY(h->text("slbCount").contains(QStringLiteral("放弃1 | 作废1")));
+        QVERIFY2(h->errors.isEmpty(), qPrintable(h->errors.join(u'\n')));
+
+        // The window goes without closing, as when the process is killed.
+        f.restart();
+        QVERIFY2(h->errors.isEmpty(), qPrintable(h->errors.join(u'\n')));
+        QCOMPARE(shown(), before);
+        QVERIFY(!h->find<QGroupBox>("rgMode")->isEnabled());
+
+        // Timing goes on into the same history session.
+        const qint64 id = *h->window->historySessionId();
+        solveSome(1);
+        QCOMPARE(stored()->attempts.size(), std::size_t{6});
+        QCOMPARE(*h->window->historySessionId(), id);
+    }
+
+    void clearingStartsANewHistorySession()
+    {
+        solveSome(2);
+        const qint64 first = *h->window->historySessionId();
+        h->answers = {QMessageBox::Yes};
+        h->trigger("btnClear");
+        QCOMPARE(h->window->historySessionId(), std::nullopt);
+        f.restart();
+        // The cleared session was ended: nothing comes back.
+        QCOMPARE(h->window->session().attemptCount(), 0);
+        solveSome(1);
+        QVERIFY(*h->window->historySessionId() != first);
+        QCOMPARE(h->window->history()->listSessions().value->size(), std::size_t{2});
+    }
+
+    void anOldSessionOpensIntoTheTimerPage()
+    {
+        h->window->options().round = 5;
+        h->window->selectPage(TFormMain1::OptionsPageIndex);
+        h->window->selectPage(TFormMain1::TimerPageIndex);
+        solveSome(7);
+        const QStringList old = shown();
+        const qint64 first = *h->window->historySessionId();
+        h->answers = {QMessageBox::Yes};
+        h->trigger("btnClear");
+        h->window->options().round = 12;
+        h->window->selectPage(TFormMain1::OptionsPageIndex);
+        h->window->selectPage(TFormMain1::TimerPageIndex);
+        solveSome(1);
+        const qint64 second = *h->window->historySessionId();
+
+        QCOMPARE(h->window->openHistorySession(first), std::nullopt);
+        QCOMPARE(*h->window->historySessionId(), first);
+        QCOMPARE(shown(), old);
+        QCOMPARE(h->window->options().round, 5);
+        QVERIFY(h->window->history()->loadSession(second).value->info.ended);
+        // Timing goes on into it, and it is the one a restart brings back.
+        solveSome(1);
+        QCOMPARE(stored()->attempts.size(), std::size_t{8});
+        f.restart();
+        QCOMPARE(*h->window->historySessionId(), first);
+        QCOMPARE(h->window->session().attemptCount(), 8);
+        QVERIFY(h->window->openHistorySession(987654).has_value());
+        QCOMPARE(h->window->session().attemptCount(), 8);
+    }
+
+    void aSecondCopyStartsItsOwnSession()
+    {
+        solveSome(2);
+        const qint64 first = *h->window->historySessionId();
+        Harness second(f.settings);
+        QCOMPARE(second.window->session().attemptCount(), 0);
+        second.ticks->advance(1000);
+        second.solve(6000);
+        QVERIFY(*second.window->historySessionId() != first);
+        QVERIFY2(second.errors.isEmpty(), qPrintable(second.errors.join(u'\n')));
+        QCOMPARE(stored()->attempts.size(), std::size_t{2});
+    }
+
+    void corruptHistoryIsToldOnceAndLeftAsItWas()
+    {
+        f.close();
+        const QByteArray bytes = QByteArray("SQLite format 3").append('\0').append(QByteArray(5000, '\x5a'));
+        QVERIFY(writeFile(historyFile(), bytes));
+        f.open();
+        QCOMPARE(h->errors.size(), 1);
+        QVERIFY2(h->errors[0].contains(historyFile()), qPrintable(h->errors[0]));
+        QVERIFY(h->window->history() == nullptr);
+
+        solveSome(2);
+        QCOMPARE(h->window->session().attemptCount(), 2);
+        h->trigger("BtnSaveAll");
+        QVERIFY(!statusMessage().isEmpty());
+        QCOMPARE(h->errors.size(), 1);
+        h.reset();
+        QCOMPARE(readFile(historyFile()), bytes);
+    }
+
+    void aFailedWriteIsToldOnceAndTimingGoesOn()
+    {
+        solveSome(1);
+        auto *store = dynamic_cast<SqliteHistoryStore *>(h->window->history());
+        QVERIFY(store);
+        {
+            // The disk is full: the file may not grow by another page.
+            QSqlQuery q(store->database());
+            QVERIFY(q.exec(QStringLiteral("PRAGMA page_count")) && q.next());
+            QVERIFY(q.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(q.value(0).toInt())));
+        }
+        QByteArray lines;
+        for (int n = 0; n < 500; ++n)
+            lines += QByteArray::number(10000 + n) + "@R U F D L B R' U' F' D' L' B'@\r\n";
+        QVERIFY(writeFile(f.path(QStringLiteral("many.txt")), lines));
+        h->fileNames = {f.path(QStringLiteral("many.txt"))};
+        h->answers = {QMessageBox::No};  // appended
+        h->trigger("btnOpen");
+        solveSome(3);
+        QCOMPARE(h->window->session().attemptCount(), 504);
+        QCOMPARE(h->errors.size(), 1);
+        QVERIFY2(h->errors[0].contains(historyFile()), qPrintable(h->errors[0]));
+        QCOMPARE(stored()->attempts.size(), std::size_t{1});
+
+        {
+            QSqlQuery q(store->database());
+            QVERIFY(q.exec(QStringLiteral("PRAGMA max_page_count = 1000000")));
+        }
+        h->trigger("BtnSaveAll");
+        QCOMPARE(statusMessage(), QStringLiteral("已保存到历史记录：本次共 504 次成绩"));
+        QCOMPARE(stored()->attempts.size(), std::size_t{504});
+        QCOMPARE(h->errors.size(), 1);
+    }
+
+    void withoutAutomaticSavingTheButtonSavesAndClosingAsks()
+    {
+        f.close();
+        f.open("[Other]\r\nAutoSaveHistory=0\r\n");
+        solveSome(2);
+        QCOMPARE(h->window->historySessionId(), std::nullopt);
+        QCOMPARE(*h->window->history()->latestOpenSession().value, std::nullopt);
+
+        h->answers = {QMessageBox::Cancel};
+        QVERIFY(!h->window->close());
+        QVERIFY(h->window->isVisible());
+        QCOMPARE(h->questions.value(0), h->window->windowTitle() + QStringLiteral("|成绩尚未保存到历史记录，是否保存？"));
+
+        h->trigger("BtnSaveAll");
+        QCOMPARE(statusMessage(), QStringLiteral("已保存到历史记录：本次共 2 次成绩"));
+        QCOMPARE(stored()->attempts.size(), std::size_t{2});
+        h->trigger("BtnSaveAll");
+        QCOMPARE(statusMessage(), QStringLiteral("历史记录里已有本次全部 2 次成绩"));
+
+        // Everything is in the history: closing asks nothing.
+        h->questions.clear();
+        QVERIFY(h->window->close());
+        QVERIFY(h->questions.isEmpty());
+
+        f.restart();
+        QCOMPARE(h->window->session().attemptCount(), 2);
+        solveSome(1);
+        h->answers = {QMessageBox::No};
+        QVERIFY(h->window->close());
+        QCOMPARE(h->questions.size(), 1);
+        f.restart();
+        QCOMPARE(h->window->session().attemptCount(), 2);
+        solveSome(1);
+        h->answers = {QMessageBox::Yes};
+        QVERIFY(h->window->close());
+        f.restart();
+        QCOMPARE(h->window->session().attemptCount(), 3);
+    }
+};
+
+QTEST_MAIN(HistoryWindowTest)
+#include "history_test.moc"
