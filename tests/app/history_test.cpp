@@ -1,10 +1,14 @@
 #include "windowharness.h"
 
+#include <historychart.h>
+#include <historypage.h>
+#include <history/historytexts.h>
 #include <history/sqlitehistorystore.h>
 
 #include <QGroupBox>
 #include <QSqlQuery>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTableView>
 
 using namespace tovo;
@@ -112,6 +116,58 @@ private Q_SLOTS:
         solveSome(1);
         QVERIFY(*h->window->historySessionId() != first);
         QCOMPARE(h->window->history()->listSessions().value->size(), std::size_t{2});
+    }
+
+    // Two sessions with a clearing between them, seen and handled on the
+    // history page: the list, the chart, open and delete.
+    void theHistoryPageListsOpensAndDeletesSessions()
+    {
+        solveSome(3);
+        const qint64 older = *h->window->historySessionId();
+        const QStringList olderShown = shown();
+        h->answers = {QMessageBox::Yes};
+        h->trigger("btnClear");
+        solveSome(2);
+        const qint64 newer = *h->window->historySessionId();
+
+        h->tap(Qt::Key_F4);
+        auto *pages = h->find<QTabWidget>("RzPageControl1");
+        QCOMPARE(pages->currentIndex(), TFormMain1::HistoryPageIndex);
+        HistoryPage &page = h->window->historyPage();
+        const QAbstractItemModel *list = page.list()->model();
+        QCOMPARE(list->rowCount(), 2);
+        const auto cell = [&](int row, HistoryColumn column) {
+            return list->index(row, static_cast<int>(column)).data().toString();
+        };
+        // Newest first, with its counts and best single.
+        QCOMPARE(cell(0, HistoryColumn::Attempts), QStringLiteral("2"));
+        QCOMPARE(cell(0, HistoryColumn::Best), QStringLiteral("8.00"));
+        QCOMPARE(cell(1, HistoryColumn::Attempts), QStringLiteral("3"));
+        QCOMPARE(cell(1, HistoryColumn::Best), QStringLiteral("8.00"));
+        // Both sessions were solved on one day: one point per line.
+        QCOMPARE(page.chart()->days().size(), std::size_t{1});
+
+        // The session the timer page holds is not deleted.
+        page.selectIds({newer});
+        h->answers = {QMessageBox::Yes};
+        page.deleteSelected();
+        QCOMPARE(list->rowCount(), 2);
+
+        page.selectIds({older});
+        page.findChild<QAction *>(QStringLiteral("actHistoryOpen"))->trigger();
+        QCOMPARE(pages->currentIndex(), TFormMain1::TimerPageIndex);
+        QCOMPARE(*h->window->historySessionId(), older);
+        QCOMPARE(shown(), olderShown);
+
+        h->tap(Qt::Key_F4);
+        page.selectIds({newer});
+        h->questions.clear();
+        h->answers = {QMessageBox::Yes};
+        page.findChild<QAction *>(QStringLiteral("actHistoryDelete"))->trigger();
+        QCOMPARE(h->questions.size(), 1);
+        QVERIFY(h->questions.constFirst().endsWith(QStringLiteral("删除所选的历史成绩？此操作不能撤销。")));
+        QCOMPARE(list->rowCount(), 1);
+        QCOMPARE(h->window->history()->listSessions().value->size(), std::size_t{1});
     }
 
     void anOldSessionOpensIntoTheTimerPage()
