@@ -96,36 +96,57 @@ MoveTable<Phase2MoveCount> buildPhase2Moves(int count, Set set, Get get)
 // unreached neighbours; once most are, each unreached pair looks for a
 // neighbour in the last layer instead, which ends at the first one found.
 // Both ways give the same layers since every move set here holds the
-// inverse of each of its moves.
+// inverse of each of its moves. The layers are counted a byte per pair and
+// packed at the end, which keeps the inner loops to plain loads; rows of
+// pairs with nothing to do are passed over whole.
 template <int Moves>
 NibbleTable buildPruning(const MoveTable<Moves> &a, int countA, const MoveTable<Moves> &b, int countB)
 {
-    NibbleTable table(static_cast<std::size_t>(countA) * static_cast<std::size_t>(countB));
-    table.set(0, 0);
+    constexpr std::uint8_t Unreached = 0xFF;
+    const std::size_t width = static_cast<std::size_t>(countB);
+    const std::size_t size = static_cast<std::size_t>(countA) * width;
+    std::vector<std::uint8_t> depths(size, Unreached);
+    depths[0] = 0;
     std::size_t done = 1;
-    for (int depth = 0; done < table.size() && depth < 14; ++depth) {
-        const bool backward = done > table.size() / 2;
+    std::array<std::size_t, Moves> rowOf{};
+    for (int depth = 0; done < size && depth < 14; ++depth) {
+        const bool backward = done > size / 2;
+        const auto current = static_cast<std::uint8_t>(depth);
+        const auto next = static_cast<std::uint8_t>(depth + 1);
+        const std::uint8_t wanted = backward ? Unreached : current;
         for (int ia = 0; ia < countA; ++ia) {
-            for (int ib = 0; ib < countB; ++ib) {
-                const auto i = static_cast<std::size_t>(ia * countB + ib);
-                if (table.get(i) != (backward ? 15 : depth))
+            std::uint8_t *row = depths.data() + static_cast<std::size_t>(ia) * width;
+            if (std::find(row, row + width, wanted) == row + width)
+                continue;
+            for (int m = 0; m < Moves; ++m)
+                rowOf[static_cast<std::size_t>(m)] = static_cast<std::size_t>(a.at(ia, m)) * width;
+            const std::uint16_t *bNext = b.next.data();
+            for (std::size_t ib = 0; ib < width; ++ib, bNext += Moves) {
+                if (row[ib] != wanted)
                     continue;
-                for (int m = 0; m < Moves; ++m) {
-                    const auto j = static_cast<std::size_t>(a.at(ia, m) * countB + b.at(ib, m));
-                    if (backward) {
-                        if (table.get(j) == depth) {
-                            table.set(i, depth + 1);
+                if (backward) {
+                    for (int m = 0; m < Moves; ++m) {
+                        if (depths[rowOf[static_cast<std::size_t>(m)] + bNext[m]] == current) {
+                            row[ib] = next;
                             ++done;
                             break;
                         }
-                    } else if (table.get(j) == 15) {
-                        table.set(j, depth + 1);
-                        ++done;
+                    }
+                } else {
+                    for (int m = 0; m < Moves; ++m) {
+                        std::uint8_t &d = depths[rowOf[static_cast<std::size_t>(m)] + bNext[m]];
+                        if (d == Unreached) {
+                            d = next;
+                            ++done;
+                        }
                     }
                 }
             }
         }
     }
+    NibbleTable table(size);
+    for (std::size_t i = 0; i < size; ++i)
+        table.set(i, std::min<int>(depths[i], 15));
     return table;
 }
 
