@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <future>
 #include <memory>
@@ -43,6 +44,44 @@ public:
 private:
     std::vector<std::uint8_t> m_data;
     std::size_t m_size;
+};
+
+// Distances modulo 3 packed four to a byte. A move changes a distance by at
+// most one, so knowing the exact distance of a pair, the residue of a
+// neighbour gives its exact distance too; the search carries the exact ones
+// down. Half the bytes of a nibble table keep more of it in the cache.
+class Mod3Table {
+public:
+    explicit Mod3Table(std::size_t size) : m_data((size + 3) / 4, 0) {}
+    int get(std::size_t i) const { return (m_data[i >> 2] >> ((i & 3) * 2)) & 3; }
+    void set(std::size_t i, int v)
+    {
+        std::uint8_t &b = m_data[i >> 2];
+        const int shift = static_cast<int>(i & 3) * 2;
+        b = static_cast<std::uint8_t>((b & ~(3 << shift)) | ((v % 3) << shift));
+    }
+    // The exact distance of a neighbour of a pair at exactly `from`.
+    int after(int from, std::size_t i) const
+    {
+        return Following[static_cast<std::size_t>(from)][static_cast<std::size_t>(get(i))];
+    }
+    std::size_t bytes() const { return m_data.size(); }
+
+private:
+    // For each exact distance and each residue of a neighbour, the
+    // neighbour's exact distance: one less, the same or one more.
+    static constexpr int MaxDistance = 20;
+    static constexpr std::array<std::array<std::int8_t, 4>, MaxDistance + 1> Following = [] {
+        std::array<std::array<std::int8_t, 4>, MaxDistance + 1> table{};
+        for (int from = 0; from <= MaxDistance; ++from)
+            for (int step = -1; step <= 1; ++step)
+                if (from + step >= 0)
+                    table[static_cast<std::size_t>(from)][static_cast<std::size_t>((from + step) % 3)] =
+                        static_cast<std::int8_t>(from + step);
+        return table;
+    }();
+
+    std::vector<std::uint8_t> m_data;
 };
 
 // A move table: for every coordinate value and move, the value after it.
@@ -100,7 +139,7 @@ MoveTable<Phase2MoveCount> buildPhase2Moves(int count, Set set, Get get)
 // packed at the end, which keeps the inner loops to plain loads; rows of
 // pairs with nothing to do are passed over whole.
 template <int Moves>
-NibbleTable buildPruning(const MoveTable<Moves> &a, int countA, const MoveTable<Moves> &b, int countB)
+std::vector<std::uint8_t> pruningDepths(const MoveTable<Moves> &a, int countA, const MoveTable<Moves> &b, int countB)
 {
     constexpr std::uint8_t Unreached = 0xFF;
     const std::size_t width = static_cast<std::size_t>(countB);
@@ -144,10 +183,49 @@ NibbleTable buildPruning(const MoveTable<Moves> &a, int countA, const MoveTable<
             }
         }
     }
-    NibbleTable table(size);
-    for (std::size_t i = 0; i < size; ++i)
+    return depths;
+}
+
+template <int Moves>
+NibbleTable buildPruning(const MoveTable<Moves> &a, int countA, const MoveTable<Moves> &b, int countB)
+{
+    const std::vector<std::uint8_t> depths = pruningDepths(a, countA, b, countB);
+    NibbleTable table(depths.size());
+    for (std::size_t i = 0; i < depths.size(); ++i)
         table.set(i, std::min<int>(depths[i], 15));
     return table;
+}
+
+template <int Moves>
+Mod3Table buildMod3Pruning(const MoveTable<Moves> &a, int countA, const MoveTable<Moves> &b, int countB)
+{
+    const std::vector<std::uint8_t> depths = pruningDepths(a, countA, b, countB);
+    Mod3Table table(depths.size());
+    for (std::size_t i = 0; i < depths.size(); ++i)
+        table.set(i, depths[i]);
+    return table;
+}
+
+// The exact distance of a pair from a table of residues: steps down to
+// solved, each to a neighbour one closer, which always exists.
+template <int Moves>
+int exactDistance(const Mod3Table &table, const MoveTable<Moves> &a, int ia, const MoveTable<Moves> &b, int countB, int ib)
+{
+    int distance = 0;
+    while (ia != 0 || ib != 0) {
+        const int closer = (table.get(static_cast<std::size_t>(ia * countB + ib)) + 2) % 3;
+        for (int m = 0; m < Moves; ++m) {
+            const int na = a.at(ia, m);
+            const int nb = b.at(ib, m);
+            if (table.get(static_cast<std::size_t>(na * countB + nb)) == closer) {
+                ia = na;
+                ib = nb;
+                break;
+            }
+        }
+        ++distance;
+    }
+    return distance;
 }
 
 constexpr int choose(int n, int k)
@@ -196,12 +274,13 @@ void setEdgeSplit(Cubies &c, int split)
 struct Tables {
     MoveTable<MoveCount> twist, flip, slice;
     MoveTable<Phase2MoveCount> layerEdges, slicePerm, cornerPerm2, edgeSplit;
-    NibbleTable twistSlice{0}, flipSlice{0}, cornerSlicePerm{0}, edgeSlicePerm{0}, cornerEdgeSplit{0};
+    Mod3Table twistSlice{0}, flipSlice{0}, twistFlip{0};
+    NibbleTable cornerSlicePerm{0}, edgeSlicePerm{0}, cornerEdgeSplit{0};
 
     std::size_t bytes() const
     {
         return twist.bytes() + flip.bytes() + slice.bytes() + layerEdges.bytes() +
-               slicePerm.bytes() + cornerPerm2.bytes() + edgeSplit.bytes() + cornerEdgeSplit.bytes() + twistSlice.bytes() + flipSlice.bytes() +
+               slicePerm.bytes() + cornerPerm2.bytes() + edgeSplit.bytes() + cornerEdgeSplit.bytes() + twistFlip.bytes() + twistSlice.bytes() + flipSlice.bytes() +
                cornerSlicePerm.bytes() + edgeSlicePerm.bytes();
     }
 };
@@ -222,8 +301,11 @@ std::unique_ptr<const Tables> buildTables()
                                     [](const Cubies &c) { return c.SlicePermutation(); });
     t->edgeSplit = buildPhase2Moves(EdgeSplitCount, [](Cubies &c, int v) { setEdgeSplit(c, v); },
                                     [](const Cubies &c) { return edgeSplit(c.ep.data()); });
-    t->twistSlice = buildPruning(t->twist, TwistCount, t->slice, SliceCount);
-    t->flipSlice = buildPruning(t->flip, FlipCount, t->slice, SliceCount);
+    t->twistSlice = buildMod3Pruning(t->twist, TwistCount, t->slice, SliceCount);
+    t->flipSlice = buildMod3Pruning(t->flip, FlipCount, t->slice, SliceCount);
+    // Twist against flip sees how corners and edges interfere, which the
+    // two tables with the slice, each on its own, cannot.
+    t->twistFlip = buildMod3Pruning(t->twist, TwistCount, t->flip, FlipCount);
     t->cornerSlicePerm = buildPruning(t->cornerPerm2, CornerPermCount, t->slicePerm, SlicePermCount);
     t->edgeSlicePerm = buildPruning(t->layerEdges, LayerEdgeCount, t->slicePerm, SlicePermCount);
     // Corners against the split of the layer edges: it sees how the two
@@ -249,39 +331,90 @@ const Tables &tables()
     return *store().tables.get();
 }
 
-// Whether a move may follow another: never the same face twice, and of two
-// opposite faces only in one order (U before D, R before L, F before B).
-bool mayFollow(Move last, Move m)
+// The faces that may follow a move, one bit per face: never the same face
+// twice, and of two opposite faces only in one order (U before D, R before
+// L, F before B). Indexed by the last move, MoveCount for none.
+constexpr std::array<unsigned, MoveCount + 1> NextFaces = [] {
+    std::array<unsigned, MoveCount + 1> faces{};
+    for (Move last = 0; last <= MoveCount; ++last)
+        for (int f = 0; f < 6; ++f)
+            if (last == MoveCount || (f != FaceOf(last) && FaceOf(last) != f + 3))
+                faces[static_cast<std::size_t>(last)] |= 1u << f;
+    return faces;
+}();
+
+// The same for the second phase, one bit per entry of Phase2Moves.
+constexpr std::array<unsigned, MoveCount + 1> NextPhase2Moves = [] {
+    std::array<unsigned, MoveCount + 1> moves{};
+    for (Move last = 0; last <= MoveCount; ++last)
+        for (std::size_t k = 0; k < Phase2Moves.size(); ++k)
+            if (NextFaces[static_cast<std::size_t>(last)] & (1u << FaceOf(Phase2Moves[k])))
+                moves[static_cast<std::size_t>(last)] |= 1u << k;
+    return moves;
+}();
+
+// The longest second phase tried. Longer ones cost more search than the
+// longer first phases they spare, and the solutions come out shorter too.
+constexpr int MaxSecondPhase = 11;
+
+// The cube seen after a quarter turn about the U-D axis, and the move of
+// that view for each move of the cube. Its first phase is the same problem,
+// but its flip counts edge orientation against R and L where the cube's
+// counts it against F and B, so twist against its flip bounds the first
+// phase anew from the same table.
+struct QuarterView {
+    Cubies cubies;
+    std::array<Move, MoveCount> moveOf{};
+};
+
+QuarterView quarterView(const Cubies &cube)
 {
-    if (last < 0)
-        return true;
-    const int a = FaceOf(last);
-    const int b = FaceOf(m);
-    return a != b && a != b + 3;
+    std::array<Face, 6> faceOf{};
+    QuarterView view{CubeState::FromCubies(cube, 3).Rotated(U, faceOf).ToCubies().value_or(Cubies{}), {}};
+    std::array<Face, 6> seenAs{};
+    for (std::size_t f = 0; f < 6; ++f)
+        seenAs[static_cast<std::size_t>(faceOf[f])] = static_cast<Face>(f);
+    for (Move m = 0; m < MoveCount; ++m)
+        view.moveOf[static_cast<std::size_t>(m)] = MakeMove(seenAs[static_cast<std::size_t>(FaceOf(m))], TurnsOf(m));
+    return view;
 }
 
 class Search {
 public:
     Search(const Tables &t, const Cubies &start, int maxLength)
-        : m_t(t), m_start(start), m_maxLength(maxLength), m_twist(start.Twist()), m_flip(start.Flip()),
-          m_slice(start.Slice())
+        : m_t(t), m_start(start), m_maxLength(maxLength), m_view(quarterView(start))
     {
+        Node &n = m_root;
+        n.twist = start.Twist();
+        n.flip = start.Flip();
+        n.slice = start.Slice();
+        n.twistSlice = exactDistance(t.twistSlice, t.twist, n.twist, t.slice, SliceCount, n.slice);
+        n.flipSlice = exactDistance(t.flipSlice, t.flip, n.flip, t.slice, SliceCount, n.slice);
+        n.twistFlip = exactDistance(t.twistFlip, t.twist, n.twist, t.flip, FlipCount, n.flip);
+        n.viewTwist = m_view.cubies.Twist();
+        n.viewFlip = m_view.cubies.Flip();
+        n.viewTwistFlip = exactDistance(t.twistFlip, t.twist, n.viewTwist, t.flip, FlipCount, n.viewFlip);
     }
 
     // The fewest first-phase moves there can be.
-    int firstBound() const { return phase1Bound(m_twist, m_flip, m_slice); }
+    int firstBound() const
+    {
+        return std::max({m_root.twistSlice, m_root.flipSlice, m_root.twistFlip, m_root.viewTwistFlip});
+    }
 
     // Tries every first phase of exactly `depth1` moves; true once one of
     // them leads to a whole solution within the limit.
-    bool tryFirstPhaseOf(int depth1) { return phase1(m_twist, m_flip, m_slice, 0, depth1); }
+    bool tryFirstPhaseOf(int depth1) { return phase1(m_root, 0, depth1); }
     std::vector<Move> solution() const { return {m_moves.begin(), m_moves.begin() + m_length}; }
 
 private:
-    int phase1Bound(int twist, int flip, int slice) const
-    {
-        return std::max(m_t.twistSlice.get(static_cast<std::size_t>(twist * SliceCount + slice)),
-                        m_t.flipSlice.get(static_cast<std::size_t>(flip * SliceCount + slice)));
-    }
+    // A first-phase node: its coordinates and their exact distances in the
+    // three tables, and the same for twist and flip of the quarter view.
+    struct Node {
+        int twist, flip, slice;
+        int twistSlice, flipSlice, twistFlip;
+        int viewTwist, viewFlip, viewTwistFlip;
+    };
 
     int phase2Bound(int cp, int edges, int slicePerm) const
     {
@@ -289,7 +422,7 @@ private:
                         m_t.edgeSlicePerm.get(static_cast<std::size_t>(edges * SlicePermCount + slicePerm)));
     }
 
-    bool phase1(int twist, int flip, int slice, int depth, int togo)
+    bool phase1(const Node &node, int depth, int togo)
     {
         if (togo == 0) {
             // A first phase ending in a move of the second adds nothing a
@@ -301,28 +434,48 @@ private:
             }
             return startPhase2(depth);
         }
-        const Move last = depth > 0 ? m_moves[static_cast<std::size_t>(depth - 1)] : -1;
-        for (Move m = 0; m < MoveCount; ++m) {
-            if (!mayFollow(last, m))
-                continue;
-            // The cheaper bound first; the second only when the first passes.
-            const int t = m_t.twist.at(twist, m);
-            const int s = m_t.slice.at(slice, m);
-            if (m_t.twistSlice.get(static_cast<std::size_t>(t * SliceCount + s)) >= togo)
-                continue;
-            const int f = m_t.flip.at(flip, m);
-            if (m_t.flipSlice.get(static_cast<std::size_t>(f * SliceCount + s)) >= togo)
-                continue;
-            m_moves[static_cast<std::size_t>(depth)] = m;
-            if (phase1(t, f, s, depth + 1, togo - 1))
-                return true;
+        const Move last = depth > 0 ? m_moves[static_cast<std::size_t>(depth - 1)] : MoveCount;
+        const std::uint16_t *twists = &m_t.twist.next[static_cast<std::size_t>(node.twist * MoveCount)];
+        const std::uint16_t *flips = &m_t.flip.next[static_cast<std::size_t>(node.flip * MoveCount)];
+        const std::uint16_t *slices = &m_t.slice.next[static_cast<std::size_t>(node.slice * MoveCount)];
+        for (unsigned faces = NextFaces[static_cast<std::size_t>(last)]; faces != 0; faces &= faces - 1) {
+            const Move first = std::countr_zero(faces) * 3;
+            for (Move m = first; m < first + 3; ++m) {
+                // The cheaper bounds first; the next only when they pass.
+                Node child;
+                child.twist = twists[m];
+                child.slice = slices[m];
+                child.twistSlice = m_t.twistSlice.after(
+                    node.twistSlice, static_cast<std::size_t>(child.twist * SliceCount + child.slice));
+                if (child.twistSlice >= togo)
+                    continue;
+                child.flip = flips[m];
+                child.flipSlice = m_t.flipSlice.after(node.flipSlice,
+                                                      static_cast<std::size_t>(child.flip * SliceCount + child.slice));
+                if (child.flipSlice >= togo)
+                    continue;
+                child.twistFlip = m_t.twistFlip.after(node.twistFlip,
+                                                      static_cast<std::size_t>(child.twist * FlipCount + child.flip));
+                if (child.twistFlip >= togo)
+                    continue;
+                const Move seen = m_view.moveOf[static_cast<std::size_t>(m)];
+                child.viewTwist = m_t.twist.at(node.viewTwist, seen);
+                child.viewFlip = m_t.flip.at(node.viewFlip, seen);
+                child.viewTwistFlip = m_t.twistFlip.after(
+                    node.viewTwistFlip, static_cast<std::size_t>(child.viewTwist * FlipCount + child.viewFlip));
+                if (child.viewTwistFlip >= togo)
+                    continue;
+                m_moves[static_cast<std::size_t>(depth)] = m;
+                if (phase1(child, depth + 1, togo - 1))
+                    return true;
+            }
         }
         return false;
     }
 
     bool startPhase2(int depth1)
     {
-        const int left = m_maxLength - depth1;
+        const int left = std::min(m_maxLength - depth1, MaxSecondPhase);
         // The permutations are followed on the pieces only here, at the end
         // of a first phase, rather than in every node of it.
         std::array<std::uint8_t, 12> ep = m_start.ep;
@@ -362,13 +515,13 @@ private:
     {
         if (togo == 0)
             return cp == 0 && edges == 0 && slicePerm == 0;
-        const Move last = depth > 0 ? m_moves[static_cast<std::size_t>(depth - 1)] : -1;
-        for (int k = 0; k < Phase2MoveCount; ++k) {
-            const Move m = Phase2Moves[static_cast<std::size_t>(k)];
-            if (!mayFollow(last, m))
-                continue;
-            const int c = m_t.cornerPerm2.at(cp, k);
-            const int s = m_t.slicePerm.at(slicePerm, k);
+        const Move last = depth > 0 ? m_moves[static_cast<std::size_t>(depth - 1)] : MoveCount;
+        const std::uint16_t *corners = &m_t.cornerPerm2.next[static_cast<std::size_t>(cp * Phase2MoveCount)];
+        const std::uint16_t *slices = &m_t.slicePerm.next[static_cast<std::size_t>(slicePerm * Phase2MoveCount)];
+        for (unsigned moves = NextPhase2Moves[static_cast<std::size_t>(last)]; moves != 0; moves &= moves - 1) {
+            const int k = std::countr_zero(moves);
+            const int c = corners[k];
+            const int s = slices[k];
             if (m_t.cornerSlicePerm.get(static_cast<std::size_t>(c * SlicePermCount + s)) >= togo)
                 continue;
             const int h = m_t.edgeSplit.at(split, k);
@@ -377,7 +530,7 @@ private:
             const int e = m_t.layerEdges.at(edges, k);
             if (m_t.edgeSlicePerm.get(static_cast<std::size_t>(e * SlicePermCount + s)) >= togo)
                 continue;
-            m_moves[static_cast<std::size_t>(depth)] = m;
+            m_moves[static_cast<std::size_t>(depth)] = Phase2Moves[static_cast<std::size_t>(k)];
             if (phase2(c, e, s, h, depth + 1, togo - 1))
                 return true;
         }
@@ -387,7 +540,8 @@ private:
     const Tables &m_t;
     Cubies m_start;
     int m_maxLength;
-    int m_twist, m_flip, m_slice;
+    QuarterView m_view;
+    Node m_root{};
     std::array<Move, 32> m_moves{};
     int m_length = 0;
 };
