@@ -238,14 +238,17 @@ constexpr int choose(int n, int k)
     return r;
 }
 
-// Which four of the eight U and D layer edge slots hold D-layer edges, 0
-// when they are home; the edges' order within each layer does not count.
-int edgeSplit(const std::uint8_t *ep)
+// Which four of the eight U and D layer slots (corners, or the edges of
+// those layers) hold D-layer pieces, 0 when they are home; the pieces'
+// order within each layer does not count. D-layer pieces are 4 to 7 both
+// among the corners and among the edges.
+static_assert(DR == 4 && DFR == 4);
+int layerSplit(const std::uint8_t *pieces)
 {
     int s = 0;
     int found = 0;
     for (int j = 7; j >= 0; --j) {
-        if (ep[j] >= DR) {
+        if (pieces[j] >= DR) {
             s += choose(7 - j, found + 1);
             ++found;
         }
@@ -253,7 +256,7 @@ int edgeSplit(const std::uint8_t *ep)
     return s;
 }
 
-void setEdgeSplit(Cubies &c, int split)
+void setLayerSplit(std::uint8_t *pieces, int split)
 {
     std::array<bool, 8> down{};
     int found = 3;
@@ -268,19 +271,19 @@ void setEdgeSplit(Cubies &c, int split)
     std::uint8_t nextUp = UR;
     std::uint8_t nextDown = DR;
     for (std::size_t j = 0; j < 8; ++j)
-        c.ep[j] = down[j] ? nextDown++ : nextUp++;
+        pieces[j] = down[j] ? nextDown++ : nextUp++;
 }
 
 struct Tables {
     MoveTable<MoveCount> twist, flip, slice;
-    MoveTable<Phase2MoveCount> layerEdges, slicePerm, cornerPerm2, edgeSplit;
+    MoveTable<Phase2MoveCount> layerEdges, slicePerm, cornerPerm2, edgeSplit, cornerSplit;
     Mod3Table twistSlice{0}, flipSlice{0}, twistFlip{0};
-    NibbleTable cornerSlicePerm{0}, edgeSlicePerm{0}, cornerEdgeSplit{0};
+    NibbleTable cornerSlicePerm{0}, edgeSlicePerm{0}, cornerEdgeSplit{0}, edgeCornerSplit{0};
 
     std::size_t bytes() const
     {
         return twist.bytes() + flip.bytes() + slice.bytes() + layerEdges.bytes() +
-               slicePerm.bytes() + cornerPerm2.bytes() + edgeSplit.bytes() + cornerEdgeSplit.bytes() + twistFlip.bytes() + twistSlice.bytes() + flipSlice.bytes() +
+               slicePerm.bytes() + cornerPerm2.bytes() + edgeSplit.bytes() + cornerEdgeSplit.bytes() + edgeCornerSplit.bytes() + cornerSplit.bytes() + twistFlip.bytes() + twistSlice.bytes() + flipSlice.bytes() +
                cornerSlicePerm.bytes() + edgeSlicePerm.bytes();
     }
 };
@@ -299,8 +302,10 @@ std::unique_ptr<const Tables> buildTables()
                                      [](const Cubies &c) { return c.LayerEdgePermutation(); });
     t->slicePerm = buildPhase2Moves(SlicePermCount, [](Cubies &c, int v) { c.SetSlicePermutation(v); },
                                     [](const Cubies &c) { return c.SlicePermutation(); });
-    t->edgeSplit = buildPhase2Moves(EdgeSplitCount, [](Cubies &c, int v) { setEdgeSplit(c, v); },
-                                    [](const Cubies &c) { return edgeSplit(c.ep.data()); });
+    t->edgeSplit = buildPhase2Moves(EdgeSplitCount, [](Cubies &c, int v) { setLayerSplit(c.ep.data(), v); },
+                                    [](const Cubies &c) { return layerSplit(c.ep.data()); });
+    t->cornerSplit = buildPhase2Moves(EdgeSplitCount, [](Cubies &c, int v) { setLayerSplit(c.cp.data(), v); },
+                                      [](const Cubies &c) { return layerSplit(c.cp.data()); });
     t->twistSlice = buildMod3Pruning(t->twist, TwistCount, t->slice, SliceCount);
     t->flipSlice = buildMod3Pruning(t->flip, FlipCount, t->slice, SliceCount);
     // Twist against flip sees how corners and edges interfere, which the
@@ -308,9 +313,11 @@ std::unique_ptr<const Tables> buildTables()
     t->twistFlip = buildMod3Pruning(t->twist, TwistCount, t->flip, FlipCount);
     t->cornerSlicePerm = buildPruning(t->cornerPerm2, CornerPermCount, t->slicePerm, SlicePermCount);
     t->edgeSlicePerm = buildPruning(t->layerEdges, LayerEdgeCount, t->slicePerm, SlicePermCount);
-    // Corners against the split of the layer edges: it sees how the two
+    // Corners against the split of the layer edges between U and D, and
+    // edges against that of the corners: they see how corners and edges
     // interfere, which the tables above, each on its own, cannot.
     t->cornerEdgeSplit = buildPruning(t->cornerPerm2, CornerPermCount, t->edgeSplit, EdgeSplitCount);
+    t->edgeCornerSplit = buildPruning(t->layerEdges, LayerEdgeCount, t->cornerSplit, EdgeSplitCount);
     return t;
 }
 
@@ -416,12 +423,6 @@ private:
         int viewTwist, viewFlip, viewTwistFlip;
     };
 
-    int phase2Bound(int cp, int edges, int slicePerm) const
-    {
-        return std::max(m_t.cornerSlicePerm.get(static_cast<std::size_t>(cp * SlicePermCount + slicePerm)),
-                        m_t.edgeSlicePerm.get(static_cast<std::size_t>(edges * SlicePermCount + slicePerm)));
-    }
-
     bool phase1(const Node &node, int depth, int togo)
     {
         if (togo == 0) {
@@ -473,6 +474,36 @@ private:
         return false;
     }
 
+    // A second-phase node: the permutations of the corners, of the U and D
+    // layer edges and of the middle-layer edges, and the split of the layer
+    // edges and of the corners between U and D.
+    struct Node2 {
+        int cp, edges, slicePerm, edgeSplit, cornerSplit;
+    };
+
+    static Node2 phase2Node(const std::array<std::uint8_t, 8> &corners, const std::array<std::uint8_t, 12> &ep)
+    {
+        Node2 n{};
+        n.cp = RankPermutation(corners.data(), 8);
+        n.edges = RankPermutation(ep.data(), 8);
+        std::array<std::uint8_t, 4> sp{};
+        for (std::size_t k = 0; k < 4; ++k)
+            sp[k] = static_cast<std::uint8_t>(ep[8 + k] - FR);
+        n.slicePerm = RankPermutation(sp.data(), 4);
+        n.edgeSplit = layerSplit(ep.data());
+        n.cornerSplit = layerSplit(corners.data());
+        return n;
+    }
+
+    int phase2Bound(const Node2 &n) const
+    {
+        return std::max(
+            {m_t.cornerSlicePerm.get(static_cast<std::size_t>(n.cp * SlicePermCount + n.slicePerm)),
+             m_t.edgeSlicePerm.get(static_cast<std::size_t>(n.edges * SlicePermCount + n.slicePerm)),
+             m_t.cornerEdgeSplit.get(static_cast<std::size_t>(n.cp * EdgeSplitCount + n.edgeSplit)),
+             m_t.edgeCornerSplit.get(static_cast<std::size_t>(n.edges * EdgeSplitCount + n.cornerSplit))});
+    }
+
     bool startPhase2(int depth1)
     {
         const int left = std::min(m_maxLength - depth1, MaxSecondPhase);
@@ -491,19 +522,23 @@ private:
                 nextCorners[k] = corners[move.cp[k]];
             corners = nextCorners;
         }
-        const int cp = RankPermutation(corners.data(), 8);
-        const int edges = RankPermutation(ep.data(), 8);
-        std::array<std::uint8_t, 4> sp{};
-        for (std::size_t k = 0; k < 4; ++k)
-            sp[k] = static_cast<std::uint8_t>(ep[8 + k] - FR);
-        const int slicePerm = RankPermutation(sp.data(), 4);
-        const int split = edgeSplit(ep.data());
-        const int bound = std::max(phase2Bound(cp, edges, slicePerm),
-                                   m_t.cornerEdgeSplit.get(static_cast<std::size_t>(cp * EdgeSplitCount + split)));
+        const Node2 start = phase2Node(corners, ep);
+        int bound = phase2Bound(start);
+        if (bound > left)
+            return false;
+        // The inverse is as far from solved, and the tables often see
+        // further into it: second phases that cannot fit end here.
+        std::array<std::uint8_t, 8> cornersBack{};
+        for (std::size_t k = 0; k < 8; ++k)
+            cornersBack[corners[k]] = static_cast<std::uint8_t>(k);
+        std::array<std::uint8_t, 12> edgesBack{};
+        for (std::size_t k = 0; k < 12; ++k)
+            edgesBack[ep[k]] = static_cast<std::uint8_t>(k);
+        bound = std::max(bound, phase2Bound(phase2Node(cornersBack, edgesBack)));
         if (bound > left)
             return false;
         for (int togo = bound; togo <= left; ++togo) {
-            if (phase2(cp, edges, slicePerm, split, depth1, togo)) {
+            if (phase2(start, depth1, togo)) {
                 m_length = depth1 + togo;
                 return true;
             }
@@ -511,27 +546,32 @@ private:
         return false;
     }
 
-    bool phase2(int cp, int edges, int slicePerm, int split, int depth, int togo)
+    bool phase2(const Node2 &node, int depth, int togo)
     {
         if (togo == 0)
-            return cp == 0 && edges == 0 && slicePerm == 0;
+            return node.cp == 0 && node.edges == 0 && node.slicePerm == 0;
         const Move last = depth > 0 ? m_moves[static_cast<std::size_t>(depth - 1)] : MoveCount;
-        const std::uint16_t *corners = &m_t.cornerPerm2.next[static_cast<std::size_t>(cp * Phase2MoveCount)];
-        const std::uint16_t *slices = &m_t.slicePerm.next[static_cast<std::size_t>(slicePerm * Phase2MoveCount)];
+        const std::uint16_t *corners = &m_t.cornerPerm2.next[static_cast<std::size_t>(node.cp * Phase2MoveCount)];
+        const std::uint16_t *slices = &m_t.slicePerm.next[static_cast<std::size_t>(node.slicePerm * Phase2MoveCount)];
         for (unsigned moves = NextPhase2Moves[static_cast<std::size_t>(last)]; moves != 0; moves &= moves - 1) {
             const int k = std::countr_zero(moves);
-            const int c = corners[k];
-            const int s = slices[k];
-            if (m_t.cornerSlicePerm.get(static_cast<std::size_t>(c * SlicePermCount + s)) >= togo)
+            Node2 child;
+            child.cp = corners[k];
+            child.slicePerm = slices[k];
+            if (m_t.cornerSlicePerm.get(static_cast<std::size_t>(child.cp * SlicePermCount + child.slicePerm)) >= togo)
                 continue;
-            const int h = m_t.edgeSplit.at(split, k);
-            if (m_t.cornerEdgeSplit.get(static_cast<std::size_t>(c * EdgeSplitCount + h)) >= togo)
+            child.edgeSplit = m_t.edgeSplit.at(node.edgeSplit, k);
+            if (m_t.cornerEdgeSplit.get(static_cast<std::size_t>(child.cp * EdgeSplitCount + child.edgeSplit)) >= togo)
                 continue;
-            const int e = m_t.layerEdges.at(edges, k);
-            if (m_t.edgeSlicePerm.get(static_cast<std::size_t>(e * SlicePermCount + s)) >= togo)
+            child.edges = m_t.layerEdges.at(node.edges, k);
+            if (m_t.edgeSlicePerm.get(static_cast<std::size_t>(child.edges * SlicePermCount + child.slicePerm)) >= togo)
+                continue;
+            child.cornerSplit = m_t.cornerSplit.at(node.cornerSplit, k);
+            if (m_t.edgeCornerSplit.get(static_cast<std::size_t>(child.edges * EdgeSplitCount + child.cornerSplit)) >=
+                togo)
                 continue;
             m_moves[static_cast<std::size_t>(depth)] = Phase2Moves[static_cast<std::size_t>(k)];
-            if (phase2(c, e, s, h, depth + 1, togo - 1))
+            if (phase2(child, depth + 1, togo - 1))
                 return true;
         }
         return false;
