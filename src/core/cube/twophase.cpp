@@ -278,7 +278,8 @@ struct Tables {
     MoveTable<MoveCount> twist, flip, slice;
     MoveTable<Phase2MoveCount> layerEdges, slicePerm, cornerPerm2, edgeSplit, cornerSplit;
     Mod3Table twistSlice{0}, flipSlice{0}, twistFlip{0};
-    NibbleTable cornerSlicePerm{0}, edgeSlicePerm{0}, cornerEdgeSplit{0}, edgeCornerSplit{0};
+    NibbleTable cornerSlicePerm{0}, edgeSlicePerm{0};
+    Mod3Table cornerEdgeSplit{0}, edgeCornerSplit{0};
 
     std::size_t bytes() const
     {
@@ -316,8 +317,8 @@ std::unique_ptr<const Tables> buildTables()
     // Corners against the split of the layer edges between U and D, and
     // edges against that of the corners: they see how corners and edges
     // interfere, which the tables above, each on its own, cannot.
-    t->cornerEdgeSplit = buildPruning(t->cornerPerm2, CornerPermCount, t->edgeSplit, EdgeSplitCount);
-    t->edgeCornerSplit = buildPruning(t->layerEdges, LayerEdgeCount, t->cornerSplit, EdgeSplitCount);
+    t->cornerEdgeSplit = buildMod3Pruning(t->cornerPerm2, CornerPermCount, t->edgeSplit, EdgeSplitCount);
+    t->edgeCornerSplit = buildMod3Pruning(t->layerEdges, LayerEdgeCount, t->cornerSplit, EdgeSplitCount);
     return t;
 }
 
@@ -475,10 +476,12 @@ private:
     }
 
     // A second-phase node: the permutations of the corners, of the U and D
-    // layer edges and of the middle-layer edges, and the split of the layer
-    // edges and of the corners between U and D.
+    // layer edges and of the middle-layer edges, the split of the layer
+    // edges and of the corners between U and D, and the exact distances of
+    // the two tables of residues.
     struct Node2 {
         int cp, edges, slicePerm, edgeSplit, cornerSplit;
+        int cornerEdge, edgeCorner;
     };
 
     static Node2 phase2Node(const std::array<std::uint8_t, 8> &corners, const std::array<std::uint8_t, 12> &ep)
@@ -495,13 +498,21 @@ private:
         return n;
     }
 
+    // The bound of the two nibble tables, cheap to read.
     int phase2Bound(const Node2 &n) const
     {
-        return std::max(
-            {m_t.cornerSlicePerm.get(static_cast<std::size_t>(n.cp * SlicePermCount + n.slicePerm)),
-             m_t.edgeSlicePerm.get(static_cast<std::size_t>(n.edges * SlicePermCount + n.slicePerm)),
-             m_t.cornerEdgeSplit.get(static_cast<std::size_t>(n.cp * EdgeSplitCount + n.edgeSplit)),
-             m_t.edgeCornerSplit.get(static_cast<std::size_t>(n.edges * EdgeSplitCount + n.cornerSplit))});
+        return std::max(m_t.cornerSlicePerm.get(static_cast<std::size_t>(n.cp * SlicePermCount + n.slicePerm)),
+                        m_t.edgeSlicePerm.get(static_cast<std::size_t>(n.edges * SlicePermCount + n.slicePerm)));
+    }
+
+    // Fills in the exact distances of the tables of residues and returns
+    // the larger.
+    int splitBound(Node2 &n) const
+    {
+        n.cornerEdge = exactDistance(m_t.cornerEdgeSplit, m_t.cornerPerm2, n.cp, m_t.edgeSplit, EdgeSplitCount, n.edgeSplit);
+        n.edgeCorner =
+            exactDistance(m_t.edgeCornerSplit, m_t.layerEdges, n.edges, m_t.cornerSplit, EdgeSplitCount, n.cornerSplit);
+        return std::max(n.cornerEdge, n.edgeCorner);
     }
 
     bool startPhase2(int depth1)
@@ -522,9 +533,8 @@ private:
                 nextCorners[k] = corners[move.cp[k]];
             corners = nextCorners;
         }
-        const Node2 start = phase2Node(corners, ep);
-        int bound = phase2Bound(start);
-        if (bound > left)
+        Node2 start = phase2Node(corners, ep);
+        if (phase2Bound(start) > left)
             return false;
         // The inverse is as far from solved, and the tables often see
         // further into it: second phases that cannot fit end here.
@@ -534,9 +544,16 @@ private:
         std::array<std::uint8_t, 12> edgesBack{};
         for (std::size_t k = 0; k < 12; ++k)
             edgesBack[ep[k]] = static_cast<std::uint8_t>(k);
-        bound = std::max(bound, phase2Bound(phase2Node(cornersBack, edgesBack)));
+        Node2 back = phase2Node(cornersBack, edgesBack);
+        int bound = std::max(phase2Bound(start), phase2Bound(back));
         if (bound > left)
             return false;
+        // The residue tables need their exact distances found first, so
+        // they come last.
+        bound = std::max(bound, splitBound(start));
+        if (bound > left || std::max(bound, splitBound(back)) > left)
+            return false;
+        bound = std::max({bound, back.cornerEdge, back.edgeCorner});
         for (int togo = bound; togo <= left; ++togo) {
             if (phase2(start, depth1, togo)) {
                 m_length = depth1 + togo;
@@ -561,14 +578,17 @@ private:
             if (m_t.cornerSlicePerm.get(static_cast<std::size_t>(child.cp * SlicePermCount + child.slicePerm)) >= togo)
                 continue;
             child.edgeSplit = m_t.edgeSplit.at(node.edgeSplit, k);
-            if (m_t.cornerEdgeSplit.get(static_cast<std::size_t>(child.cp * EdgeSplitCount + child.edgeSplit)) >= togo)
+            child.cornerEdge = m_t.cornerEdgeSplit.after(
+                node.cornerEdge, static_cast<std::size_t>(child.cp * EdgeSplitCount + child.edgeSplit));
+            if (child.cornerEdge >= togo)
                 continue;
             child.edges = m_t.layerEdges.at(node.edges, k);
             if (m_t.edgeSlicePerm.get(static_cast<std::size_t>(child.edges * SlicePermCount + child.slicePerm)) >= togo)
                 continue;
             child.cornerSplit = m_t.cornerSplit.at(node.cornerSplit, k);
-            if (m_t.edgeCornerSplit.get(static_cast<std::size_t>(child.edges * EdgeSplitCount + child.cornerSplit)) >=
-                togo)
+            child.edgeCorner = m_t.edgeCornerSplit.after(
+                node.edgeCorner, static_cast<std::size_t>(child.edges * EdgeSplitCount + child.cornerSplit));
+            if (child.edgeCorner >= togo)
                 continue;
             m_moves[static_cast<std::size_t>(depth)] = Phase2Moves[static_cast<std::size_t>(k)];
             if (phase2(child, depth + 1, togo - 1))
