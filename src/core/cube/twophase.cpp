@@ -283,22 +283,23 @@ private:
         for (unsigned faces = NextFaces[static_cast<std::size_t>(last)]; faces != 0; faces &= faces - 1) {
             const Move first = std::countr_zero(faces) * 3;
             for (Move m = first; m < first + 3; ++m) {
-                // The cheaper bounds first; the next only when they pass.
+                // Twist against flip first: it stops three children in four.
+                // The others only when it passes.
                 Node child;
                 child.twist = twists[m];
                 child.slice = slices[m];
+                child.flip = flips[m];
+                child.twistFlip = m_t.twistFlip.after(node.twistFlip,
+                                                      static_cast<std::size_t>(child.twist * FlipCount + child.flip));
+                if (child.twistFlip >= togo)
+                    continue;
                 child.twistSlice = m_t.twistSlice.after(
                     node.twistSlice, static_cast<std::size_t>(child.twist * SliceCount + child.slice));
                 if (child.twistSlice >= togo)
                     continue;
-                child.flip = flips[m];
                 child.flipSlice = m_t.flipSlice.after(node.flipSlice,
                                                       static_cast<std::size_t>(child.flip * SliceCount + child.slice));
                 if (child.flipSlice >= togo)
-                    continue;
-                child.twistFlip = m_t.twistFlip.after(node.twistFlip,
-                                                      static_cast<std::size_t>(child.twist * FlipCount + child.flip));
-                if (child.twistFlip >= togo)
                     continue;
                 const Move seen = m_view.moveOf[static_cast<std::size_t>(m)];
                 child.viewTwist = m_t.twist.at(node.viewTwist, seen);
