@@ -68,6 +68,33 @@ MoveTable<Phase2MoveCount> buildPhase2Moves(int count, Set set, Get get)
     return table;
 }
 
+// The move table of a permutation of eight pieces that the second phase's
+// moves keep in the first eight slots (the corners, or the U and D layer
+// edges), composed on the permutations alone rather than on whole cubes.
+MoveTable<Phase2MoveCount> buildPermutationMoves(bool corners)
+{
+    std::array<std::array<std::uint8_t, 8>, Phase2MoveCount> from{};
+    for (std::size_t k = 0; k < from.size(); ++k) {
+        const Cubies &move = Cubies::OfMove(Phase2Moves[k]);
+        for (std::size_t i = 0; i < 8; ++i)
+            from[k][i] = corners ? move.cp[i] : move.ep[i];
+    }
+    MoveTable<Phase2MoveCount> table;
+    table.next.resize(static_cast<std::size_t>(CornerPermCount * Phase2MoveCount));
+    std::array<std::uint8_t, 8> pieces{};
+    std::array<std::uint8_t, 8> turned{};
+    for (int c = 0; c < CornerPermCount; ++c) {
+        UnrankPermutation(c, pieces.data(), 8);
+        for (std::size_t k = 0; k < from.size(); ++k) {
+            for (std::size_t i = 0; i < 8; ++i)
+                turned[i] = pieces[from[k][i]];
+            table.next[static_cast<std::size_t>(c * Phase2MoveCount) + k] =
+                static_cast<std::uint16_t>(RankPermutation(turned.data(), 8));
+        }
+    }
+    return table;
+}
+
 constexpr int choose(int n, int k)
 {
     if (k < 0 || k > n)
@@ -137,10 +164,9 @@ std::unique_ptr<const Tables> buildTables()
     t->twist = buildMoves(TwistCount, [](Cubies &c, int v) { c.SetTwist(v); }, [](const Cubies &c) { return c.Twist(); });
     t->flip = buildMoves(FlipCount, [](Cubies &c, int v) { c.SetFlip(v); }, [](const Cubies &c) { return c.Flip(); });
     t->slice = buildMoves(SliceCount, [](Cubies &c, int v) { c.SetSlice(v); }, [](const Cubies &c) { return c.Slice(); });
-    t->cornerPerm2 = buildPhase2Moves(CornerPermCount, [](Cubies &c, int v) { c.SetCornerPermutation(v); },
-                                      [](const Cubies &c) { return c.CornerPermutation(); });
-    t->layerEdges = buildPhase2Moves(LayerEdgeCount, [](Cubies &c, int v) { c.SetLayerEdgePermutation(v); },
-                                     [](const Cubies &c) { return c.LayerEdgePermutation(); });
+    static_assert(LayerEdgeCount == CornerPermCount);
+    t->cornerPerm2 = buildPermutationMoves(true);
+    t->layerEdges = buildPermutationMoves(false);
     t->slicePerm = buildPhase2Moves(SlicePermCount, [](Cubies &c, int v) { c.SetSlicePermutation(v); },
                                     [](const Cubies &c) { return c.SlicePermutation(); });
     t->edgeSplit = buildPhase2Moves(EdgeSplitCount, [](Cubies &c, int v) { setLayerSplit(c.ep.data(), v); },
