@@ -86,6 +86,61 @@ TEST(RandomStateCube, SolvesShortAndGivesNothingForSolvedOrUnreachable)
     EXPECT_TRUE(SolveTwoPhase(swapped, 21).empty());
 }
 
+// States whose first or second phase is long, or whose coordinates sit at
+// the far ends of the pruning tables: each must be solved within the limit.
+TEST(RandomStateCube, SolvesHardStatesWithinTheLimit)
+{
+    const auto superflip = [] {
+        Cubies c;
+        c.eo.fill(1);
+        return c;
+    };
+    const auto scrambled = [](const char *moves) {
+        CubeState stickers(3);
+        stickers.Apply(QString::fromLatin1(moves));
+        return stickers.ToCubies().value_or(Cubies{});
+    };
+    const struct {
+        const char *name;
+        Cubies state;
+    } cases[] = {
+        {"superflip: every edge flipped in place", superflip()},
+        {"superflip after a quarter turn", [&] {
+             Cubies c = superflip();
+             c.Apply(MakeMove(F, 1));
+             return c;
+         }()},
+        {"deep in the second phase's group", scrambled("U R2 F2 D' L2 B2 U2 F2 R2 U' B2 D R2 L2 F2 D2 U B2 D' R2")},
+        {"commutators twisting corners and flipping edges",
+         scrambled("R' D' R D R' D' R D U R' D' R D R' D' R D U' F R' F' R U R U' R' F R' F' R U R U' R'")},
+    };
+    ASSERT_EQ(cases[2].state.Twist() + cases[2].state.Flip() + cases[2].state.Slice(), 0);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.state.IsSolved());
+        ASSERT_TRUE(c.state.IsReachable());
+        const std::vector<Move> solution = SolveTwoPhase(c.state, MaxCubeScrambleLength);
+        ASSERT_FALSE(solution.empty());
+        EXPECT_LE(solution.size(), std::size_t{MaxCubeScrambleLength});
+        Cubies solved = c.state;
+        solved.Apply(solution);
+        EXPECT_TRUE(solved.IsSolved()) << MovesText(solution);
+    }
+}
+
+// Seeded scrambles come out as short as a two-phase search stopping at the
+// first solution within 21 moves can make them: a search that loses
+// solutions (a wrong bound, a wrong table) makes them longer.
+TEST(RandomStateCube, ScramblesAreShortOnAverage)
+{
+    std::mt19937_64 rng(31);
+    constexpr int Count = 200;
+    double moves = 0;
+    for (int i = 0; i < Count; ++i)
+        moves += static_cast<double>(RandomStateCubeScramble(rng).size());
+    EXPECT_LT(moves / Count, 20.6);
+}
+
 // Every piece is equally likely in every slot, in every twist or flip.
 TEST(RandomStateCube, DrawnStatesAreUniform)
 {

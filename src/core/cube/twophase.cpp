@@ -1,10 +1,12 @@
 #include "cube/twophase.h"
 
 #include "cube/cubestate.h"
+#include "cube/twophasetables.h"
 
 #include <algorithm>
 #include <chrono>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <future>
 #include <memory>
@@ -13,6 +15,8 @@
 namespace tovo::cube {
 
 namespace {
+
+using namespace pruning;
 
 constexpr int TwistCount = 2187;
 constexpr int FlipCount = 2048;
@@ -25,33 +29,6 @@ constexpr int EdgeSplitCount = 70;  // 8 choose 4
 // The second phase's moves: every turn of U and D, half turns of the others.
 constexpr std::array<Move, 10> Phase2Moves{0, 1, 2, 9, 10, 11, 4, 13, 7, 16};
 constexpr int Phase2MoveCount = static_cast<int>(Phase2Moves.size());
-
-// Distances packed two to a byte; 15 marks a coordinate pair not reached yet.
-class NibbleTable {
-public:
-    explicit NibbleTable(std::size_t size) : m_data((size + 1) / 2, 0xFF), m_size(size) {}
-    int get(std::size_t i) const { return (m_data[i >> 1] >> ((i & 1) * 4)) & 15; }
-    void set(std::size_t i, int v)
-    {
-        std::uint8_t &b = m_data[i >> 1];
-        const int shift = static_cast<int>(i & 1) * 4;
-        b = static_cast<std::uint8_t>((b & ~(15 << shift)) | (v << shift));
-    }
-    std::size_t size() const { return m_size; }
-    std::size_t bytes() const { return m_data.size(); }
-
-private:
-    std::vector<std::uint8_t> m_data;
-    std::size_t m_size;
-};
-
-// A move table: for every coordinate value and move, the value after it.
-template <int Moves>
-struct MoveTable {
-    std::vector<std::uint16_t> next;
-    int at(int coord, int move) const { return next[static_cast<std::size_t>(coord * Moves + move)]; }
-    std::size_t bytes() const { return next.size() * sizeof(std::uint16_t); }
-};
 
 // Fills a table from a setter and a getter of one coordinate on the pieces,
 // turning each face a quarter at a time so the other powers come along.
@@ -91,39 +68,28 @@ MoveTable<Phase2MoveCount> buildPhase2Moves(int count, Set set, Get get)
     return table;
 }
 
-// Breadth-first distances from solved over pairs (a, b), indexed a * countB + b.
-// While few pairs are reached, each pair of the last layer marks its
-// unreached neighbours; once most are, each unreached pair looks for a
-// neighbour in the last layer instead, which ends at the first one found.
-// Both ways give the same layers since every move set here holds the
-// inverse of each of its moves.
-template <int Moves>
-NibbleTable buildPruning(const MoveTable<Moves> &a, int countA, const MoveTable<Moves> &b, int countB)
+// The move table of a permutation of eight pieces that the second phase's
+// moves keep in the first eight slots (the corners, or the U and D layer
+// edges), composed on the permutations alone rather than on whole cubes.
+MoveTable<Phase2MoveCount> buildPermutationMoves(bool corners)
 {
-    NibbleTable table(static_cast<std::size_t>(countA) * static_cast<std::size_t>(countB));
-    table.set(0, 0);
-    std::size_t done = 1;
-    for (int depth = 0; done < table.size() && depth < 14; ++depth) {
-        const bool backward = done > table.size() / 2;
-        for (int ia = 0; ia < countA; ++ia) {
-            for (int ib = 0; ib < countB; ++ib) {
-                const auto i = static_cast<std::size_t>(ia * countB + ib);
-                if (table.get(i) != (backward ? 15 : depth))
-                    continue;
-                for (int m = 0; m < Moves; ++m) {
-                    const auto j = static_cast<std::size_t>(a.at(ia, m) * countB + b.at(ib, m));
-                    if (backward) {
-                        if (table.get(j) == depth) {
-                            table.set(i, depth + 1);
-                            ++done;
-                            break;
-                        }
-                    } else if (table.get(j) == 15) {
-                        table.set(j, depth + 1);
-                        ++done;
-                    }
-                }
-            }
+    std::array<std::array<std::uint8_t, 8>, Phase2MoveCount> from{};
+    for (std::size_t k = 0; k < from.size(); ++k) {
+        const Cubies &move = Cubies::OfMove(Phase2Moves[k]);
+        for (std::size_t i = 0; i < 8; ++i)
+            from[k][i] = corners ? move.cp[i] : move.ep[i];
+    }
+    MoveTable<Phase2MoveCount> table;
+    table.next.resize(static_cast<std::size_t>(CornerPermCount * Phase2MoveCount));
+    std::array<std::uint8_t, 8> pieces{};
+    std::array<std::uint8_t, 8> turned{};
+    for (int c = 0; c < CornerPermCount; ++c) {
+        UnrankPermutation(c, pieces.data(), 8);
+        for (std::size_t k = 0; k < from.size(); ++k) {
+            for (std::size_t i = 0; i < 8; ++i)
+                turned[i] = pieces[from[k][i]];
+            table.next[static_cast<std::size_t>(c * Phase2MoveCount) + k] =
+                static_cast<std::uint16_t>(RankPermutation(turned.data(), 8));
         }
     }
     return table;
@@ -139,14 +105,17 @@ constexpr int choose(int n, int k)
     return r;
 }
 
-// Which four of the eight U and D layer edge slots hold D-layer edges, 0
-// when they are home; the edges' order within each layer does not count.
-int edgeSplit(const std::uint8_t *ep)
+// Which four of the eight U and D layer slots (corners, or the edges of
+// those layers) hold D-layer pieces, 0 when they are home; the pieces'
+// order within each layer does not count. D-layer pieces are 4 to 7 both
+// among the corners and among the edges.
+static_assert(DR == 4 && DFR == 4);
+int layerSplit(const std::uint8_t *pieces)
 {
     int s = 0;
     int found = 0;
     for (int j = 7; j >= 0; --j) {
-        if (ep[j] >= DR) {
+        if (pieces[j] >= DR) {
             s += choose(7 - j, found + 1);
             ++found;
         }
@@ -154,7 +123,7 @@ int edgeSplit(const std::uint8_t *ep)
     return s;
 }
 
-void setEdgeSplit(Cubies &c, int split)
+void setLayerSplit(std::uint8_t *pieces, int split)
 {
     std::array<bool, 8> down{};
     int found = 3;
@@ -169,18 +138,20 @@ void setEdgeSplit(Cubies &c, int split)
     std::uint8_t nextUp = UR;
     std::uint8_t nextDown = DR;
     for (std::size_t j = 0; j < 8; ++j)
-        c.ep[j] = down[j] ? nextDown++ : nextUp++;
+        pieces[j] = down[j] ? nextDown++ : nextUp++;
 }
 
 struct Tables {
     MoveTable<MoveCount> twist, flip, slice;
-    MoveTable<Phase2MoveCount> layerEdges, slicePerm, cornerPerm2, edgeSplit;
-    NibbleTable twistSlice{0}, flipSlice{0}, cornerSlicePerm{0}, edgeSlicePerm{0}, cornerEdgeSplit{0};
+    MoveTable<Phase2MoveCount> layerEdges, slicePerm, cornerPerm2, edgeSplit, cornerSplit;
+    Mod3Table twistSlice{0}, flipSlice{0}, twistFlip{0};
+    NibbleTable cornerSlicePerm{0}, edgeSlicePerm{0};
+    Mod3Table cornerEdgeSplit{0}, edgeCornerSplit{0};
 
     std::size_t bytes() const
     {
         return twist.bytes() + flip.bytes() + slice.bytes() + layerEdges.bytes() +
-               slicePerm.bytes() + cornerPerm2.bytes() + edgeSplit.bytes() + cornerEdgeSplit.bytes() + twistSlice.bytes() + flipSlice.bytes() +
+               slicePerm.bytes() + cornerPerm2.bytes() + edgeSplit.bytes() + cornerEdgeSplit.bytes() + edgeCornerSplit.bytes() + cornerSplit.bytes() + twistFlip.bytes() + twistSlice.bytes() + flipSlice.bytes() +
                cornerSlicePerm.bytes() + edgeSlicePerm.bytes();
     }
 };
@@ -193,21 +164,27 @@ std::unique_ptr<const Tables> buildTables()
     t->twist = buildMoves(TwistCount, [](Cubies &c, int v) { c.SetTwist(v); }, [](const Cubies &c) { return c.Twist(); });
     t->flip = buildMoves(FlipCount, [](Cubies &c, int v) { c.SetFlip(v); }, [](const Cubies &c) { return c.Flip(); });
     t->slice = buildMoves(SliceCount, [](Cubies &c, int v) { c.SetSlice(v); }, [](const Cubies &c) { return c.Slice(); });
-    t->cornerPerm2 = buildPhase2Moves(CornerPermCount, [](Cubies &c, int v) { c.SetCornerPermutation(v); },
-                                      [](const Cubies &c) { return c.CornerPermutation(); });
-    t->layerEdges = buildPhase2Moves(LayerEdgeCount, [](Cubies &c, int v) { c.SetLayerEdgePermutation(v); },
-                                     [](const Cubies &c) { return c.LayerEdgePermutation(); });
+    static_assert(LayerEdgeCount == CornerPermCount);
+    t->cornerPerm2 = buildPermutationMoves(true);
+    t->layerEdges = buildPermutationMoves(false);
     t->slicePerm = buildPhase2Moves(SlicePermCount, [](Cubies &c, int v) { c.SetSlicePermutation(v); },
                                     [](const Cubies &c) { return c.SlicePermutation(); });
-    t->edgeSplit = buildPhase2Moves(EdgeSplitCount, [](Cubies &c, int v) { setEdgeSplit(c, v); },
-                                    [](const Cubies &c) { return edgeSplit(c.ep.data()); });
-    t->twistSlice = buildPruning(t->twist, TwistCount, t->slice, SliceCount);
-    t->flipSlice = buildPruning(t->flip, FlipCount, t->slice, SliceCount);
+    t->edgeSplit = buildPhase2Moves(EdgeSplitCount, [](Cubies &c, int v) { setLayerSplit(c.ep.data(), v); },
+                                    [](const Cubies &c) { return layerSplit(c.ep.data()); });
+    t->cornerSplit = buildPhase2Moves(EdgeSplitCount, [](Cubies &c, int v) { setLayerSplit(c.cp.data(), v); },
+                                      [](const Cubies &c) { return layerSplit(c.cp.data()); });
+    t->twistSlice = buildMod3Pruning(t->twist, TwistCount, t->slice, SliceCount);
+    t->flipSlice = buildMod3Pruning(t->flip, FlipCount, t->slice, SliceCount);
+    // Twist against flip sees how corners and edges interfere, which the
+    // two tables with the slice, each on its own, cannot.
+    t->twistFlip = buildMod3Pruning(t->twist, TwistCount, t->flip, FlipCount);
     t->cornerSlicePerm = buildPruning(t->cornerPerm2, CornerPermCount, t->slicePerm, SlicePermCount);
     t->edgeSlicePerm = buildPruning(t->layerEdges, LayerEdgeCount, t->slicePerm, SlicePermCount);
-    // Corners against the split of the layer edges: it sees how the two
+    // Corners against the split of the layer edges between U and D, and
+    // edges against that of the corners: they see how corners and edges
     // interfere, which the tables above, each on its own, cannot.
-    t->cornerEdgeSplit = buildPruning(t->cornerPerm2, CornerPermCount, t->edgeSplit, EdgeSplitCount);
+    t->cornerEdgeSplit = buildMod3Pruning(t->cornerPerm2, CornerPermCount, t->edgeSplit, EdgeSplitCount);
+    t->edgeCornerSplit = buildMod3Pruning(t->layerEdges, LayerEdgeCount, t->cornerSplit, EdgeSplitCount);
     return t;
 }
 
@@ -228,47 +205,92 @@ const Tables &tables()
     return *store().tables.get();
 }
 
-// Whether a move may follow another: never the same face twice, and of two
-// opposite faces only in one order (U before D, R before L, F before B).
-bool mayFollow(Move last, Move m)
+// The faces that may follow a move, one bit per face: never the same face
+// twice, and of two opposite faces only in one order (U before D, R before
+// L, F before B). Indexed by the last move, MoveCount for none.
+constexpr std::array<unsigned, MoveCount + 1> NextFaces = [] {
+    std::array<unsigned, MoveCount + 1> faces{};
+    for (Move last = 0; last <= MoveCount; ++last)
+        for (int f = 0; f < 6; ++f)
+            if (last == MoveCount || (f != FaceOf(last) && FaceOf(last) != f + 3))
+                faces[static_cast<std::size_t>(last)] |= 1u << f;
+    return faces;
+}();
+
+// The same for the second phase, one bit per entry of Phase2Moves.
+constexpr std::array<unsigned, MoveCount + 1> NextPhase2Moves = [] {
+    std::array<unsigned, MoveCount + 1> moves{};
+    for (Move last = 0; last <= MoveCount; ++last)
+        for (std::size_t k = 0; k < Phase2Moves.size(); ++k)
+            if (NextFaces[static_cast<std::size_t>(last)] & (1u << FaceOf(Phase2Moves[k])))
+                moves[static_cast<std::size_t>(last)] |= 1u << k;
+    return moves;
+}();
+
+// The longest second phase tried. Longer ones cost more search than the
+// longer first phases they spare, and the solutions come out shorter too.
+constexpr int MaxSecondPhase = 11;
+
+// The cube seen after a quarter turn about the U-D axis, and the move of
+// that view for each move of the cube. Its first phase is the same problem,
+// but its flip counts edge orientation against R and L where the cube's
+// counts it against F and B, so twist against its flip bounds the first
+// phase anew from the same table.
+struct QuarterView {
+    Cubies cubies;
+    std::array<Move, MoveCount> moveOf{};
+};
+
+QuarterView quarterView(const Cubies &cube)
 {
-    if (last < 0)
-        return true;
-    const int a = FaceOf(last);
-    const int b = FaceOf(m);
-    return a != b && a != b + 3;
+    std::array<Face, 6> faceOf{};
+    QuarterView view{CubeState::FromCubies(cube, 3).Rotated(U, faceOf).ToCubies().value_or(Cubies{}), {}};
+    std::array<Face, 6> seenAs{};
+    for (std::size_t f = 0; f < 6; ++f)
+        seenAs[static_cast<std::size_t>(faceOf[f])] = static_cast<Face>(f);
+    for (Move m = 0; m < MoveCount; ++m)
+        view.moveOf[static_cast<std::size_t>(m)] = MakeMove(seenAs[static_cast<std::size_t>(FaceOf(m))], TurnsOf(m));
+    return view;
 }
 
 class Search {
 public:
     Search(const Tables &t, const Cubies &start, int maxLength)
-        : m_t(t), m_start(start), m_maxLength(maxLength), m_twist(start.Twist()), m_flip(start.Flip()),
-          m_slice(start.Slice())
+        : m_t(t), m_start(start), m_maxLength(maxLength), m_view(quarterView(start))
     {
+        Node &n = m_root;
+        n.twist = start.Twist();
+        n.flip = start.Flip();
+        n.slice = start.Slice();
+        n.twistSlice = exactDistance(t.twistSlice, t.twist, n.twist, t.slice, SliceCount, n.slice);
+        n.flipSlice = exactDistance(t.flipSlice, t.flip, n.flip, t.slice, SliceCount, n.slice);
+        n.twistFlip = exactDistance(t.twistFlip, t.twist, n.twist, t.flip, FlipCount, n.flip);
+        n.viewTwist = m_view.cubies.Twist();
+        n.viewFlip = m_view.cubies.Flip();
+        n.viewTwistFlip = exactDistance(t.twistFlip, t.twist, n.viewTwist, t.flip, FlipCount, n.viewFlip);
     }
 
     // The fewest first-phase moves there can be.
-    int firstBound() const { return phase1Bound(m_twist, m_flip, m_slice); }
+    int firstBound() const
+    {
+        return std::max({m_root.twistSlice, m_root.flipSlice, m_root.twistFlip, m_root.viewTwistFlip});
+    }
 
     // Tries every first phase of exactly `depth1` moves; true once one of
     // them leads to a whole solution within the limit.
-    bool tryFirstPhaseOf(int depth1) { return phase1(m_twist, m_flip, m_slice, 0, depth1); }
+    bool tryFirstPhaseOf(int depth1) { return phase1(m_root, 0, depth1); }
     std::vector<Move> solution() const { return {m_moves.begin(), m_moves.begin() + m_length}; }
 
 private:
-    int phase1Bound(int twist, int flip, int slice) const
-    {
-        return std::max(m_t.twistSlice.get(static_cast<std::size_t>(twist * SliceCount + slice)),
-                        m_t.flipSlice.get(static_cast<std::size_t>(flip * SliceCount + slice)));
-    }
+    // A first-phase node: its coordinates and their exact distances in the
+    // three tables, and the same for twist and flip of the quarter view.
+    struct Node {
+        int twist, flip, slice;
+        int twistSlice, flipSlice, twistFlip;
+        int viewTwist, viewFlip, viewTwistFlip;
+    };
 
-    int phase2Bound(int cp, int edges, int slicePerm) const
-    {
-        return std::max(m_t.cornerSlicePerm.get(static_cast<std::size_t>(cp * SlicePermCount + slicePerm)),
-                        m_t.edgeSlicePerm.get(static_cast<std::size_t>(edges * SlicePermCount + slicePerm)));
-    }
-
-    bool phase1(int twist, int flip, int slice, int depth, int togo)
+    bool phase1(const Node &node, int depth, int togo)
     {
         if (togo == 0) {
             // A first phase ending in a move of the second adds nothing a
@@ -280,28 +302,89 @@ private:
             }
             return startPhase2(depth);
         }
-        const Move last = depth > 0 ? m_moves[static_cast<std::size_t>(depth - 1)] : -1;
-        for (Move m = 0; m < MoveCount; ++m) {
-            if (!mayFollow(last, m))
-                continue;
-            // The cheaper bound first; the second only when the first passes.
-            const int t = m_t.twist.at(twist, m);
-            const int s = m_t.slice.at(slice, m);
-            if (m_t.twistSlice.get(static_cast<std::size_t>(t * SliceCount + s)) >= togo)
-                continue;
-            const int f = m_t.flip.at(flip, m);
-            if (m_t.flipSlice.get(static_cast<std::size_t>(f * SliceCount + s)) >= togo)
-                continue;
-            m_moves[static_cast<std::size_t>(depth)] = m;
-            if (phase1(t, f, s, depth + 1, togo - 1))
-                return true;
+        const Move last = depth > 0 ? m_moves[static_cast<std::size_t>(depth - 1)] : MoveCount;
+        const std::uint16_t *twists = &m_t.twist.next[static_cast<std::size_t>(node.twist * MoveCount)];
+        const std::uint16_t *flips = &m_t.flip.next[static_cast<std::size_t>(node.flip * MoveCount)];
+        const std::uint16_t *slices = &m_t.slice.next[static_cast<std::size_t>(node.slice * MoveCount)];
+        for (unsigned faces = NextFaces[static_cast<std::size_t>(last)]; faces != 0; faces &= faces - 1) {
+            const Move first = std::countr_zero(faces) * 3;
+            for (Move m = first; m < first + 3; ++m) {
+                // Twist against flip first: it stops three children in four.
+                // The others only when it passes.
+                Node child;
+                child.twist = twists[m];
+                child.slice = slices[m];
+                child.flip = flips[m];
+                child.twistFlip = m_t.twistFlip.after(node.twistFlip,
+                                                      static_cast<std::size_t>(child.twist * FlipCount + child.flip));
+                if (child.twistFlip >= togo)
+                    continue;
+                child.twistSlice = m_t.twistSlice.after(
+                    node.twistSlice, static_cast<std::size_t>(child.twist * SliceCount + child.slice));
+                if (child.twistSlice >= togo)
+                    continue;
+                child.flipSlice = m_t.flipSlice.after(node.flipSlice,
+                                                      static_cast<std::size_t>(child.flip * SliceCount + child.slice));
+                if (child.flipSlice >= togo)
+                    continue;
+                const Move seen = m_view.moveOf[static_cast<std::size_t>(m)];
+                child.viewTwist = m_t.twist.at(node.viewTwist, seen);
+                child.viewFlip = m_t.flip.at(node.viewFlip, seen);
+                child.viewTwistFlip = m_t.twistFlip.after(
+                    node.viewTwistFlip, static_cast<std::size_t>(child.viewTwist * FlipCount + child.viewFlip));
+                if (child.viewTwistFlip >= togo)
+                    continue;
+                m_moves[static_cast<std::size_t>(depth)] = m;
+                if (phase1(child, depth + 1, togo - 1))
+                    return true;
+            }
         }
         return false;
     }
 
+    // A second-phase node: the permutations of the corners, of the U and D
+    // layer edges and of the middle-layer edges, the split of the layer
+    // edges and of the corners between U and D, and the exact distances of
+    // the two tables of residues.
+    struct Node2 {
+        int cp, edges, slicePerm, edgeSplit, cornerSplit;
+        int cornerEdge, edgeCorner;
+    };
+
+    static Node2 phase2Node(const std::array<std::uint8_t, 8> &corners, const std::array<std::uint8_t, 12> &ep)
+    {
+        Node2 n{};
+        n.cp = RankPermutation(corners.data(), 8);
+        n.edges = RankPermutation(ep.data(), 8);
+        std::array<std::uint8_t, 4> sp{};
+        for (std::size_t k = 0; k < 4; ++k)
+            sp[k] = static_cast<std::uint8_t>(ep[8 + k] - FR);
+        n.slicePerm = RankPermutation(sp.data(), 4);
+        n.edgeSplit = layerSplit(ep.data());
+        n.cornerSplit = layerSplit(corners.data());
+        return n;
+    }
+
+    // The bound of the two nibble tables, cheap to read.
+    int phase2Bound(const Node2 &n) const
+    {
+        return std::max(m_t.cornerSlicePerm.get(static_cast<std::size_t>(n.cp * SlicePermCount + n.slicePerm)),
+                        m_t.edgeSlicePerm.get(static_cast<std::size_t>(n.edges * SlicePermCount + n.slicePerm)));
+    }
+
+    // Fills in the exact distances of the tables of residues and returns
+    // the larger.
+    int splitBound(Node2 &n) const
+    {
+        n.cornerEdge = exactDistance(m_t.cornerEdgeSplit, m_t.cornerPerm2, n.cp, m_t.edgeSplit, EdgeSplitCount, n.edgeSplit);
+        n.edgeCorner =
+            exactDistance(m_t.edgeCornerSplit, m_t.layerEdges, n.edges, m_t.cornerSplit, EdgeSplitCount, n.cornerSplit);
+        return std::max(n.cornerEdge, n.edgeCorner);
+    }
+
     bool startPhase2(int depth1)
     {
-        const int left = m_maxLength - depth1;
+        const int left = std::min(m_maxLength - depth1, MaxSecondPhase);
         // The permutations are followed on the pieces only here, at the end
         // of a first phase, rather than in every node of it.
         std::array<std::uint8_t, 12> ep = m_start.ep;
@@ -317,19 +400,29 @@ private:
                 nextCorners[k] = corners[move.cp[k]];
             corners = nextCorners;
         }
-        const int cp = RankPermutation(corners.data(), 8);
-        const int edges = RankPermutation(ep.data(), 8);
-        std::array<std::uint8_t, 4> sp{};
-        for (std::size_t k = 0; k < 4; ++k)
-            sp[k] = static_cast<std::uint8_t>(ep[8 + k] - FR);
-        const int slicePerm = RankPermutation(sp.data(), 4);
-        const int split = edgeSplit(ep.data());
-        const int bound = std::max(phase2Bound(cp, edges, slicePerm),
-                                   m_t.cornerEdgeSplit.get(static_cast<std::size_t>(cp * EdgeSplitCount + split)));
+        Node2 start = phase2Node(corners, ep);
+        if (phase2Bound(start) > left)
+            return false;
+        // The inverse is as far from solved, and the tables often see
+        // further into it: second phases that cannot fit end here.
+        std::array<std::uint8_t, 8> cornersBack{};
+        for (std::size_t k = 0; k < 8; ++k)
+            cornersBack[corners[k]] = static_cast<std::uint8_t>(k);
+        std::array<std::uint8_t, 12> edgesBack{};
+        for (std::size_t k = 0; k < 12; ++k)
+            edgesBack[ep[k]] = static_cast<std::uint8_t>(k);
+        Node2 back = phase2Node(cornersBack, edgesBack);
+        int bound = std::max(phase2Bound(start), phase2Bound(back));
         if (bound > left)
             return false;
+        // The residue tables need their exact distances found first, so
+        // they come last.
+        bound = std::max(bound, splitBound(start));
+        if (bound > left || std::max(bound, splitBound(back)) > left)
+            return false;
+        bound = std::max({bound, back.cornerEdge, back.edgeCorner});
         for (int togo = bound; togo <= left; ++togo) {
-            if (phase2(cp, edges, slicePerm, split, depth1, togo)) {
+            if (phase2(start, depth1, togo)) {
                 m_length = depth1 + togo;
                 return true;
             }
@@ -337,27 +430,35 @@ private:
         return false;
     }
 
-    bool phase2(int cp, int edges, int slicePerm, int split, int depth, int togo)
+    bool phase2(const Node2 &node, int depth, int togo)
     {
         if (togo == 0)
-            return cp == 0 && edges == 0 && slicePerm == 0;
-        const Move last = depth > 0 ? m_moves[static_cast<std::size_t>(depth - 1)] : -1;
-        for (int k = 0; k < Phase2MoveCount; ++k) {
-            const Move m = Phase2Moves[static_cast<std::size_t>(k)];
-            if (!mayFollow(last, m))
+            return node.cp == 0 && node.edges == 0 && node.slicePerm == 0;
+        const Move last = depth > 0 ? m_moves[static_cast<std::size_t>(depth - 1)] : MoveCount;
+        const std::uint16_t *corners = &m_t.cornerPerm2.next[static_cast<std::size_t>(node.cp * Phase2MoveCount)];
+        const std::uint16_t *slices = &m_t.slicePerm.next[static_cast<std::size_t>(node.slicePerm * Phase2MoveCount)];
+        for (unsigned moves = NextPhase2Moves[static_cast<std::size_t>(last)]; moves != 0; moves &= moves - 1) {
+            const int k = std::countr_zero(moves);
+            Node2 child;
+            child.cp = corners[k];
+            child.slicePerm = slices[k];
+            if (m_t.cornerSlicePerm.get(static_cast<std::size_t>(child.cp * SlicePermCount + child.slicePerm)) >= togo)
                 continue;
-            const int c = m_t.cornerPerm2.at(cp, k);
-            const int s = m_t.slicePerm.at(slicePerm, k);
-            if (m_t.cornerSlicePerm.get(static_cast<std::size_t>(c * SlicePermCount + s)) >= togo)
+            child.edgeSplit = m_t.edgeSplit.at(node.edgeSplit, k);
+            child.cornerEdge = m_t.cornerEdgeSplit.after(
+                node.cornerEdge, static_cast<std::size_t>(child.cp * EdgeSplitCount + child.edgeSplit));
+            if (child.cornerEdge >= togo)
                 continue;
-            const int h = m_t.edgeSplit.at(split, k);
-            if (m_t.cornerEdgeSplit.get(static_cast<std::size_t>(c * EdgeSplitCount + h)) >= togo)
+            child.edges = m_t.layerEdges.at(node.edges, k);
+            if (m_t.edgeSlicePerm.get(static_cast<std::size_t>(child.edges * SlicePermCount + child.slicePerm)) >= togo)
                 continue;
-            const int e = m_t.layerEdges.at(edges, k);
-            if (m_t.edgeSlicePerm.get(static_cast<std::size_t>(e * SlicePermCount + s)) >= togo)
+            child.cornerSplit = m_t.cornerSplit.at(node.cornerSplit, k);
+            child.edgeCorner = m_t.edgeCornerSplit.after(
+                node.edgeCorner, static_cast<std::size_t>(child.edges * EdgeSplitCount + child.cornerSplit));
+            if (child.edgeCorner >= togo)
                 continue;
-            m_moves[static_cast<std::size_t>(depth)] = m;
-            if (phase2(c, e, s, h, depth + 1, togo - 1))
+            m_moves[static_cast<std::size_t>(depth)] = Phase2Moves[static_cast<std::size_t>(k)];
+            if (phase2(child, depth + 1, togo - 1))
                 return true;
         }
         return false;
@@ -366,7 +467,8 @@ private:
     const Tables &m_t;
     Cubies m_start;
     int m_maxLength;
-    int m_twist, m_flip, m_slice;
+    QuarterView m_view;
+    Node m_root{};
     std::array<Move, 32> m_moves{};
     int m_length = 0;
 };

@@ -1,0 +1,178 @@
+#pragma once
+
+// The tables behind the two-phase solver: move tables of coordinates, and
+// distances from solved over pairs of coordinates, found breadth-first and
+// kept as nibbles or as residues modulo 3.
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace tovo::cube::pruning {
+
+// Distances packed two to a byte; 15 marks a coordinate pair not reached yet.
+class NibbleTable {
+public:
+    explicit NibbleTable(std::size_t size) : m_data((size + 1) / 2, 0xFF), m_size(size) {}
+    int get(std::size_t i) const { return (m_data[i >> 1] >> ((i & 1) * 4)) & 15; }
+    void set(std::size_t i, int v)
+    {
+        std::uint8_t &b = m_data[i >> 1];
+        const int shift = static_cast<int>(i & 1) * 4;
+        b = static_cast<std::uint8_t>((b & ~(15 << shift)) | (v << shift));
+    }
+    std::size_t size() const { return m_size; }
+    std::size_t bytes() const { return m_data.size(); }
+
+private:
+    std::vector<std::uint8_t> m_data;
+    std::size_t m_size;
+};
+
+// Distances modulo 3 packed four to a byte. A move changes a distance by at
+// most one, so knowing the exact distance of a pair, the residue of a
+// neighbour gives its exact distance too; the search carries the exact ones
+// down. Half the bytes of a nibble table keep more of it in the cache.
+class Mod3Table {
+public:
+    explicit Mod3Table(std::size_t size) : m_data((size + 3) / 4, 0) {}
+    int get(std::size_t i) const { return (m_data[i >> 2] >> ((i & 3) * 2)) & 3; }
+    void set(std::size_t i, int v)
+    {
+        std::uint8_t &b = m_data[i >> 2];
+        const int shift = static_cast<int>(i & 3) * 2;
+        b = static_cast<std::uint8_t>((b & ~(3 << shift)) | ((v % 3) << shift));
+    }
+    // The exact distance of a neighbour of a pair at exactly `from`.
+    int after(int from, std::size_t i) const
+    {
+        return Following[static_cast<std::size_t>(from)][static_cast<std::size_t>(get(i))];
+    }
+    std::size_t bytes() const { return m_data.size(); }
+
+private:
+    // For each exact distance and each residue of a neighbour, the
+    // neighbour's exact distance: one less, the same or one more.
+    static constexpr int MaxDistance = 20;
+    static constexpr std::array<std::array<std::int8_t, 4>, MaxDistance + 1> Following = [] {
+        std::array<std::array<std::int8_t, 4>, MaxDistance + 1> table{};
+        for (int from = 0; from <= MaxDistance; ++from)
+            for (int step = -1; step <= 1; ++step)
+                if (from + step >= 0)
+                    table[static_cast<std::size_t>(from)][static_cast<std::size_t>((from + step) % 3)] =
+                        static_cast<std::int8_t>(from + step);
+        return table;
+    }();
+
+    std::vector<std::uint8_t> m_data;
+};
+
+// A move table: for every coordinate value and move, the value after it.
+template <int Moves>
+struct MoveTable {
+    std::vector<std::uint16_t> next;
+    int at(int coord, int move) const { return next[static_cast<std::size_t>(coord * Moves + move)]; }
+    std::size_t bytes() const { return next.size() * sizeof(std::uint16_t); }
+};
+
+// Breadth-first distances from solved over pairs (a, b), indexed a * countB + b.
+// While few pairs are reached, each pair of the last layer marks its
+// unreached neighbours; once most are, each unreached pair looks for a
+// neighbour in the last layer instead, which ends at the first one found.
+// Both ways give the same layers since every move set here holds the
+// inverse of each of its moves. The layers are counted a byte per pair and
+// packed at the end, which keeps the inner loops to plain loads; rows of
+// pairs with nothing to do are passed over whole.
+template <int Moves>
+std::vector<std::uint8_t> pruningDepths(const MoveTable<Moves> &a, int countA, const MoveTable<Moves> &b, int countB)
+{
+    constexpr std::uint8_t Unreached = 0xFF;
+    const std::size_t width = static_cast<std::size_t>(countB);
+    const std::size_t size = static_cast<std::size_t>(countA) * width;
+    std::vector<std::uint8_t> depths(size, Unreached);
+    depths[0] = 0;
+    std::size_t done = 1;
+    std::array<std::size_t, Moves> rowOf{};
+    for (int depth = 0; done < size && depth < 14; ++depth) {
+        const bool backward = done > size / 2;
+        const auto current = static_cast<std::uint8_t>(depth);
+        const auto next = static_cast<std::uint8_t>(depth + 1);
+        const std::uint8_t wanted = backward ? Unreached : current;
+        for (int ia = 0; ia < countA; ++ia) {
+            std::uint8_t *row = depths.data() + static_cast<std::size_t>(ia) * width;
+            if (std::find(row, row + width, wanted) == row + width)
+                continue;
+            for (int m = 0; m < Moves; ++m)
+                rowOf[static_cast<std::size_t>(m)] = static_cast<std::size_t>(a.at(ia, m)) * width;
+            const std::uint16_t *bNext = b.next.data();
+            for (std::size_t ib = 0; ib < width; ++ib, bNext += Moves) {
+                if (row[ib] != wanted)
+                    continue;
+                if (backward) {
+                    for (int m = 0; m < Moves; ++m) {
+                        if (depths[rowOf[static_cast<std::size_t>(m)] + bNext[m]] == current) {
+                            row[ib] = next;
+                            ++done;
+                            break;
+                        }
+                    }
+                } else {
+                    for (int m = 0; m < Moves; ++m) {
+                        std::uint8_t &d = depths[rowOf[static_cast<std::size_t>(m)] + bNext[m]];
+                        if (d == Unreached) {
+                            d = next;
+                            ++done;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    return depths;
+}
+
+template <int Moves>
+NibbleTable buildPruning(const MoveTable<Moves> &a, int countA, const MoveTable<Moves> &b, int countB)
+{
+    const std::vector<std::uint8_t> depths = pruningDepths(a, countA, b, countB);
+    NibbleTable table(depths.size());
+    for (std::size_t i = 0; i < depths.size(); ++i)
+        table.set(i, std::min<int>(depths[i], 15));
+    return table;
+}
+
+template <int Moves>
+Mod3Table buildMod3Pruning(const MoveTable<Moves> &a, int countA, const MoveTable<Moves> &b, int countB)
+{
+    const std::vector<std::uint8_t> depths = pruningDepths(a, countA, b, countB);
+    Mod3Table table(depths.size());
+    for (std::size_t i = 0; i < depths.size(); ++i)
+        table.set(i, depths[i]);
+    return table;
+}
+
+// The exact distance of a pair from a table of residues: steps down to
+// solved, each to a neighbour one closer, which always exists.
+template <int Moves>
+int exactDistance(const Mod3Table &table, const MoveTable<Moves> &a, int ia, const MoveTable<Moves> &b, int countB, int ib)
+{
+    int distance = 0;
+    while (ia != 0 || ib != 0) {
+        const int closer = (table.get(static_cast<std::size_t>(ia * countB + ib)) + 2) % 3;
+        for (int m = 0; m < Moves; ++m) {
+            const int na = a.at(ia, m);
+            const int nb = b.at(ib, m);
+            if (table.get(static_cast<std::size_t>(na * countB + nb)) == closer) {
+                ia = na;
+                ib = nb;
+                break;
+            }
+        }
+        ++distance;
+    }
+    return distance;
+}
+
+}  // namespace tovo::cube::pruning
