@@ -144,14 +144,34 @@ void setLayerSplit(std::uint8_t *pieces, int split)
 struct Tables {
     MoveTable<MoveCount> twist, flip, slice;
     MoveTable<Phase2MoveCount> layerEdges, slicePerm, cornerPerm2, edgeSplit, cornerSplit;
-    Mod3Table twistSlice{0}, flipSlice{0}, twistFlip{0};
+    symmetry::Conjugation twistSeen, sliceSeen;
+    symmetry::Classes twistClasses, flipClasses;
+    NibbleTable twistSlice{0}, flipSlice{0}, twistFlip{0};
     NibbleTable cornerSlicePerm{0}, edgeSlicePerm{0};
     Mod3Table cornerEdgeSplit{0}, edgeCornerSplit{0};
+
+    // The first phase's distances: each pair looked up in the row of the
+    // flip's (or twist's) class, the other coordinate seen alike.
+    int twistFlipDistance(int tw, int fl) const
+    {
+        const int c = flipClasses.classOf[static_cast<std::size_t>(fl)];
+        return twistFlip.get(static_cast<std::size_t>((c / symmetry::Count) * TwistCount + twistSeen.at(tw, c % symmetry::Count)));
+    }
+    int twistSliceDistance(int tw, int sl) const
+    {
+        const int c = twistClasses.classOf[static_cast<std::size_t>(tw)];
+        return twistSlice.get(static_cast<std::size_t>((c / symmetry::Count) * SliceCount + sliceSeen.at(sl, c % symmetry::Count)));
+    }
+    int flipSliceDistance(int fl, int sl) const
+    {
+        const int c = flipClasses.classOf[static_cast<std::size_t>(fl)];
+        return flipSlice.get(static_cast<std::size_t>((c / symmetry::Count) * SliceCount + sliceSeen.at(sl, c % symmetry::Count)));
+    }
 
     std::size_t bytes() const
     {
         return twist.bytes() + flip.bytes() + slice.bytes() + layerEdges.bytes() +
-               slicePerm.bytes() + cornerPerm2.bytes() + edgeSplit.bytes() + cornerEdgeSplit.bytes() + edgeCornerSplit.bytes() + cornerSplit.bytes() + twistFlip.bytes() + twistSlice.bytes() + flipSlice.bytes() +
+               slicePerm.bytes() + cornerPerm2.bytes() + edgeSplit.bytes() + cornerEdgeSplit.bytes() + edgeCornerSplit.bytes() + cornerSplit.bytes() + twistSeen.bytes() + sliceSeen.bytes() + twistClasses.bytes() + flipClasses.bytes() + twistFlip.bytes() + twistSlice.bytes() + flipSlice.bytes() +
                cornerSlicePerm.bytes() + edgeSlicePerm.bytes();
     }
 };
@@ -173,11 +193,19 @@ std::unique_ptr<const Tables> buildTables()
                                     [](const Cubies &c) { return layerSplit(c.ep.data()); });
     t->cornerSplit = buildPhase2Moves(EdgeSplitCount, [](Cubies &c, int v) { setLayerSplit(c.cp.data(), v); },
                                       [](const Cubies &c) { return layerSplit(c.cp.data()); });
-    t->twistSlice = buildMod3Pruning(t->twist, TwistCount, t->slice, SliceCount);
-    t->flipSlice = buildMod3Pruning(t->flip, FlipCount, t->slice, SliceCount);
+    t->twistSeen = symmetry::conjugation(TwistCount, [](Cubies &c, int v) { c.SetTwist(v); },
+                                         [](const Cubies &c) { return c.Twist(); });
+    const symmetry::Conjugation flipSeen = symmetry::conjugation(
+        FlipCount, [](Cubies &c, int v) { c.SetFlip(v); }, [](const Cubies &c) { return c.Flip(); });
+    t->sliceSeen = symmetry::conjugation(SliceCount, [](Cubies &c, int v) { c.SetSlice(v); },
+                                         [](const Cubies &c) { return c.Slice(); });
+    t->twistClasses = symmetry::classes(t->twistSeen, TwistCount);
+    t->flipClasses = symmetry::classes(flipSeen, FlipCount);
+    t->twistSlice = buildSymmetricPruning(t->twist, t->twistClasses, t->slice, t->sliceSeen, SliceCount);
+    t->flipSlice = buildSymmetricPruning(t->flip, t->flipClasses, t->slice, t->sliceSeen, SliceCount);
     // Twist against flip sees how corners and edges interfere, which the
     // two tables with the slice, each on its own, cannot.
-    t->twistFlip = buildMod3Pruning(t->twist, TwistCount, t->flip, FlipCount);
+    t->twistFlip = buildSymmetricPruning(t->flip, t->flipClasses, t->twist, t->twistSeen, TwistCount);
     t->cornerSlicePerm = buildPruning(t->cornerPerm2, CornerPermCount, t->slicePerm, SlicePermCount);
     t->edgeSlicePerm = buildPruning(t->layerEdges, LayerEdgeCount, t->slicePerm, SlicePermCount);
     // Corners against the split of the layer edges between U and D, and
@@ -262,18 +290,16 @@ public:
         n.twist = start.Twist();
         n.flip = start.Flip();
         n.slice = start.Slice();
-        n.twistSlice = exactDistance(t.twistSlice, t.twist, n.twist, t.slice, SliceCount, n.slice);
-        n.flipSlice = exactDistance(t.flipSlice, t.flip, n.flip, t.slice, SliceCount, n.slice);
-        n.twistFlip = exactDistance(t.twistFlip, t.twist, n.twist, t.flip, FlipCount, n.flip);
         n.viewTwist = m_view.cubies.Twist();
         n.viewFlip = m_view.cubies.Flip();
-        n.viewTwistFlip = exactDistance(t.twistFlip, t.twist, n.viewTwist, t.flip, FlipCount, n.viewFlip);
+        m_firstBound = std::max({t.twistSliceDistance(n.twist, n.slice), t.flipSliceDistance(n.flip, n.slice),
+                                 t.twistFlipDistance(n.twist, n.flip), t.twistFlipDistance(n.viewTwist, n.viewFlip)});
     }
 
     // The fewest first-phase moves there can be.
     int firstBound() const
     {
-        return std::max({m_root.twistSlice, m_root.flipSlice, m_root.twistFlip, m_root.viewTwistFlip});
+        return m_firstBound;
     }
 
     // Tries every first phase of exactly `depth1` moves; true once one of
@@ -282,12 +308,11 @@ public:
     std::vector<Move> solution() const { return {m_moves.begin(), m_moves.begin() + m_length}; }
 
 private:
-    // A first-phase node: its coordinates and their exact distances in the
-    // three tables, and the same for twist and flip of the quarter view.
+    // A first-phase node: its coordinates, and twist and flip of the
+    // quarter view.
     struct Node {
         int twist, flip, slice;
-        int twistSlice, flipSlice, twistFlip;
-        int viewTwist, viewFlip, viewTwistFlip;
+        int viewTwist, viewFlip;
     };
 
     bool phase1(const Node &node, int depth, int togo)
@@ -313,26 +338,17 @@ private:
                 // The others only when it passes.
                 Node child;
                 child.twist = twists[m];
-                child.slice = slices[m];
                 child.flip = flips[m];
-                child.twistFlip = m_t.twistFlip.after(node.twistFlip,
-                                                      static_cast<std::size_t>(child.twist * FlipCount + child.flip));
-                if (child.twistFlip >= togo)
+                if (m_t.twistFlipDistance(child.twist, child.flip) >= togo)
                     continue;
-                child.twistSlice = m_t.twistSlice.after(
-                    node.twistSlice, static_cast<std::size_t>(child.twist * SliceCount + child.slice));
-                if (child.twistSlice >= togo)
-                    continue;
-                child.flipSlice = m_t.flipSlice.after(node.flipSlice,
-                                                      static_cast<std::size_t>(child.flip * SliceCount + child.slice));
-                if (child.flipSlice >= togo)
+                child.slice = slices[m];
+                if (m_t.twistSliceDistance(child.twist, child.slice) >= togo ||
+                    m_t.flipSliceDistance(child.flip, child.slice) >= togo)
                     continue;
                 const Move seen = m_view.moveOf[static_cast<std::size_t>(m)];
                 child.viewTwist = m_t.twist.at(node.viewTwist, seen);
                 child.viewFlip = m_t.flip.at(node.viewFlip, seen);
-                child.viewTwistFlip = m_t.twistFlip.after(
-                    node.viewTwistFlip, static_cast<std::size_t>(child.viewTwist * FlipCount + child.viewFlip));
-                if (child.viewTwistFlip >= togo)
+                if (m_t.twistFlipDistance(child.viewTwist, child.viewFlip) >= togo)
                     continue;
                 m_moves[static_cast<std::size_t>(depth)] = m;
                 if (phase1(child, depth + 1, togo - 1))
@@ -469,6 +485,7 @@ private:
     int m_maxLength;
     QuarterView m_view;
     Node m_root{};
+    int m_firstBound = 0;
     std::array<Move, 32> m_moves{};
     int m_length = 0;
 };

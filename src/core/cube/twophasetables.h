@@ -4,8 +4,11 @@
 // distances from solved over pairs of coordinates, found breadth-first and
 // kept as nibbles or as residues modulo 3.
 
+#include "cube/cubesymmetry.h"
+
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -173,6 +176,53 @@ int exactDistance(const Mod3Table &table, const MoveTable<Moves> &a, int ia, con
         ++distance;
     }
     return distance;
+}
+
+// Breadth-first distances from solved over pairs (class of a, b) as nibbles,
+// indexed class * countB + b: a row for each class of a under the
+// symmetries, b seen through the symmetry that carries a to its class's
+// representative. A pair's entry is that of the representative with b seen
+// so, which is as far from solved. Where a representative is left as it is
+// by some symmetries, the b seen through each of them give the same pair
+// and are set together.
+template <int Moves>
+NibbleTable buildSymmetricPruning(const MoveTable<Moves> &a, const symmetry::Classes &aClasses, const MoveTable<Moves> &b,
+                                  const symmetry::Conjugation &bSeen, int countB)
+{
+    constexpr std::uint8_t Unreached = 0xFF;
+    const auto width = static_cast<std::size_t>(countB);
+    const std::size_t size = static_cast<std::size_t>(aClasses.count()) * width;
+    std::vector<std::uint8_t> depths(size, Unreached);
+    depths[0] = 0;
+    std::size_t done = 1;
+    for (int depth = 0; done < size && depth < 15; ++depth) {
+        const auto next = static_cast<std::uint8_t>(depth + 1);
+        for (std::size_t i = 0; i < size; ++i) {
+            if (depths[i] != depth)
+                continue;
+            const int ra = aClasses.representative[i / width];
+            const int ib = static_cast<int>(i % width);
+            for (int m = 0; m < Moves; ++m) {
+                const int na = a.at(ra, m);
+                const int nc = aClasses.classIndex(na);
+                const int nb = bSeen.at(b.at(ib, m), aClasses.symmetry(na));
+                const std::size_t row = static_cast<std::size_t>(nc) * width;
+                if (depths[row + static_cast<std::size_t>(nb)] != Unreached)
+                    continue;
+                for (unsigned stays = aClasses.stabilizer[static_cast<std::size_t>(nc)]; stays != 0; stays &= stays - 1) {
+                    std::uint8_t &d = depths[row + static_cast<std::size_t>(bSeen.at(nb, std::countr_zero(stays)))];
+                    if (d == Unreached) {
+                        d = next;
+                        ++done;
+                    }
+                }
+            }
+        }
+    }
+    NibbleTable table(size);
+    for (std::size_t i = 0; i < size; ++i)
+        table.set(i, std::min<int>(depths[i], 15));
+    return table;
 }
 
 }  // namespace tovo::cube::pruning
