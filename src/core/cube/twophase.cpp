@@ -245,6 +245,16 @@ constexpr std::array<unsigned, MoveCount + 1> NextFaces = [] {
     return faces;
 }();
 
+// The same one bit per move.
+constexpr std::array<unsigned, MoveCount + 1> NextMoves = [] {
+    std::array<unsigned, MoveCount + 1> moves{};
+    for (Move last = 0; last <= MoveCount; ++last)
+        for (Move m = 0; m < MoveCount; ++m)
+            if (NextFaces[static_cast<std::size_t>(last)] & (1u << FaceOf(m)))
+                moves[static_cast<std::size_t>(last)] |= 1u << m;
+    return moves;
+}();
+
 // The same for the second phase, one bit per entry of Phase2Moves.
 constexpr std::array<unsigned, MoveCount + 1> NextPhase2Moves = [] {
     std::array<unsigned, MoveCount + 1> moves{};
@@ -331,29 +341,39 @@ private:
         const std::uint16_t *twists = &m_t.twist.next[static_cast<std::size_t>(node.twist * MoveCount)];
         const std::uint16_t *flips = &m_t.flip.next[static_cast<std::size_t>(node.flip * MoveCount)];
         const std::uint16_t *slices = &m_t.slice.next[static_cast<std::size_t>(node.slice * MoveCount)];
-        for (unsigned faces = NextFaces[static_cast<std::size_t>(last)]; faces != 0; faces &= faces - 1) {
-            const Move first = std::countr_zero(faces) * 3;
-            for (Move m = first; m < first + 3; ++m) {
-                // Twist against flip first: it stops three children in four.
-                // The others only when it passes.
-                Node child;
-                child.twist = twists[m];
-                child.flip = flips[m];
-                if (m_t.twistFlipDistance(child.twist, child.flip) >= togo)
-                    continue;
-                child.slice = slices[m];
-                if (m_t.twistSliceDistance(child.twist, child.slice) >= togo ||
-                    m_t.flipSliceDistance(child.flip, child.slice) >= togo)
-                    continue;
-                const Move seen = m_view.moveOf[static_cast<std::size_t>(m)];
-                child.viewTwist = m_t.twist.at(node.viewTwist, seen);
-                child.viewFlip = m_t.flip.at(node.viewFlip, seen);
-                if (m_t.twistFlipDistance(child.viewTwist, child.viewFlip) >= togo)
-                    continue;
-                m_moves[static_cast<std::size_t>(depth)] = m;
-                if (phase1(child, depth + 1, togo - 1))
-                    return true;
-            }
+        // Twist against flip first, for every move at once: the loads do
+        // not wait on each other nor on a branch. It stops three children
+        // in four; the others are asked only of those it lets through.
+        unsigned passed = 0;
+        for (Move m = 0; m < MoveCount; ++m)
+            passed |= static_cast<unsigned>(m_t.twistFlipDistance(twists[m], flips[m]) < togo) << m;
+        passed &= NextMoves[static_cast<std::size_t>(last)];
+        // Then the two with the slice, and twist against flip of the
+        // quarter view, each over those still in.
+        for (unsigned left = passed; left != 0; left &= left - 1) {
+            const Move m = std::countr_zero(left);
+            const bool out = std::max(m_t.twistSliceDistance(twists[m], slices[m]),
+                                      m_t.flipSliceDistance(flips[m], slices[m])) >= togo;
+            passed &= ~(static_cast<unsigned>(out) << m);
+        }
+        std::array<std::uint16_t, MoveCount> viewTwists{};
+        std::array<std::uint16_t, MoveCount> viewFlips{};
+        for (unsigned left = passed; left != 0; left &= left - 1) {
+            const Move m = std::countr_zero(left);
+            const Move seen = m_view.moveOf[static_cast<std::size_t>(m)];
+            viewTwists[static_cast<std::size_t>(m)] = static_cast<std::uint16_t>(m_t.twist.at(node.viewTwist, seen));
+            viewFlips[static_cast<std::size_t>(m)] = static_cast<std::uint16_t>(m_t.flip.at(node.viewFlip, seen));
+            const bool out = m_t.twistFlipDistance(viewTwists[static_cast<std::size_t>(m)],
+                                                   viewFlips[static_cast<std::size_t>(m)]) >= togo;
+            passed &= ~(static_cast<unsigned>(out) << m);
+        }
+        for (; passed != 0; passed &= passed - 1) {
+            const Move m = std::countr_zero(passed);
+            const Node child{twists[m], flips[m], slices[m], viewTwists[static_cast<std::size_t>(m)],
+                             viewFlips[static_cast<std::size_t>(m)]};
+            m_moves[static_cast<std::size_t>(depth)] = m;
+            if (phase1(child, depth + 1, togo - 1))
+                return true;
         }
         return false;
     }
