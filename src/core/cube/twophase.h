@@ -13,14 +13,16 @@ namespace tovo::cube {
 // those moves alone. Each phase searches iteratively deepening, guided by
 // pruning tables of coordinate pairs: the first phase by twist, flip and
 // slice taken two at a time (twist against flip also for the cube seen
-// after a quarter turn about the U-D axis), the second by the corners' and
+// after a quarter turn about the U-D axis), kept by classes of twist or flip
+// under the cube's symmetries so that they stay in the cache (see
+// cubesymmetry.h), the second by the corners' and
 // the layer edges' permutations, each against that of the middle-layer
 // edges and against the split of the other kind between U and D (when a
 // second phase starts, also on the inverse of its state). The first phase's
 // solutions are tried in order of length until the two together fit the
 // length limit, second phases of at most 11 moves.
 //
-// The move and pruning tables take about 6 MB and a third of a second to
+// The move and pruning tables take about 4.7 MB and a third of a second to
 // build. StartBuildingTwoPhaseTables builds them on a thread of their own;
 // the first solve waits for them. The cube is searched from six sides at
 // once (three axes, each also inverted).
