@@ -21,6 +21,7 @@ using namespace pruning;
 constexpr int TwistCount = 2187;
 constexpr int FlipCount = 2048;
 constexpr int SliceCount = 495;
+constexpr int SliceFlipCount = SliceCount * 16;
 constexpr int CornerPermCount = 40320;
 constexpr int LayerEdgeCount = 40320;
 constexpr int SlicePermCount = 24;
@@ -141,12 +142,37 @@ void setLayerSplit(std::uint8_t *pieces, int split)
         pieces[j] = down[j] ? nextDown++ : nextUp++;
 }
 
+// Where the middle-layer edges are and how each is flipped, in the order
+// of their slots: slice * 16 + their flips.
+int sliceFlip(const Cubies &c)
+{
+    int flips = 0;
+    for (std::size_t j = 0; j < 12; ++j)
+        if (c.ep[j] >= FR)
+            flips = flips * 2 + c.eo[j];
+    return c.Slice() * 16 + flips;
+}
+
+void setSliceFlip(Cubies &c, int v)
+{
+    c.SetSlice(v / 16);
+    int bit = 8;
+    for (std::size_t j = 0; j < 12; ++j) {
+        c.eo[j] = 0;
+        if (c.ep[j] >= FR) {
+            c.eo[j] = (v & bit) != 0 ? 1 : 0;
+            bit /= 2;
+        }
+    }
+}
+
 struct Tables {
     MoveTable<MoveCount> twist, flip, slice;
     MoveTable<Phase2MoveCount> layerEdges, slicePerm, cornerPerm2, edgeSplit, cornerSplit;
-    symmetry::Conjugation twistSeen, sliceSeen;
+    symmetry::Conjugation twistSeen, sliceSeen, sliceFlipSeen;
     symmetry::Classes twistClasses, flipClasses;
-    NibbleTable twistSlice{0}, flipSlice{0}, twistFlip{0};
+    NibbleTable flipSlice{0}, twistFlip{0};
+    Mod3Table twistSlice{0};
     NibbleTable cornerSlicePerm{0}, edgeSlicePerm{0};
     Mod3Table cornerEdgeSplit{0}, edgeCornerSplit{0};
 
@@ -157,21 +183,41 @@ struct Tables {
         const int c = flipClasses.classOf[static_cast<std::size_t>(fl)];
         return twistFlip.get(static_cast<std::size_t>((c / symmetry::Count) * TwistCount + twistSeen.at(tw, c % symmetry::Count)));
     }
-    int twistSliceDistance(int tw, int sl) const
+    // Twist against the middle-layer edges with their flips is kept as
+    // residues: the exact distance of a neighbour of a pair `from` away,
+    // and that of a pair found by walking down to solved.
+    std::size_t twistSliceIndex(int tw, int sf) const
     {
         const int c = twistClasses.classOf[static_cast<std::size_t>(tw)];
-        return twistSlice.get(static_cast<std::size_t>((c / symmetry::Count) * SliceCount + sliceSeen.at(sl, c % symmetry::Count)));
+        return static_cast<std::size_t>((c / symmetry::Count) * SliceFlipCount + sliceFlipSeen.at(sf, c % symmetry::Count));
+    }
+    int twistSliceAfter(int from, int tw, int sf) const { return twistSlice.after(from, twistSliceIndex(tw, sf)); }
+    int twistSliceDistance(int tw, int sf) const
+    {
+        int distance = 0;
+        while (tw != 0 || sf != 0) {
+            const int closer = (twistSlice.get(twistSliceIndex(tw, sf)) + 2) % 3;
+            for (Move m = 0; m < MoveCount; ++m) {
+                if (twistSlice.get(twistSliceIndex(twist.at(tw, m), slice.at(sf, m))) == closer) {
+                    tw = twist.at(tw, m);
+                    sf = slice.at(sf, m);
+                    break;
+                }
+            }
+            ++distance;
+        }
+        return distance;
     }
     int flipSliceDistance(int fl, int sl) const
     {
         const int c = flipClasses.classOf[static_cast<std::size_t>(fl)];
-        return flipSlice.get(static_cast<std::size_t>((c / symmetry::Count) * SliceCount + sliceSeen.at(sl, c % symmetry::Count)));
+        return flipSlice.get(static_cast<std::size_t>((c / symmetry::Count) * SliceCount + sliceSeen.at(sl / 16, c % symmetry::Count)));
     }
 
     std::size_t bytes() const
     {
         return twist.bytes() + flip.bytes() + slice.bytes() + layerEdges.bytes() +
-               slicePerm.bytes() + cornerPerm2.bytes() + edgeSplit.bytes() + cornerEdgeSplit.bytes() + edgeCornerSplit.bytes() + cornerSplit.bytes() + twistSeen.bytes() + sliceSeen.bytes() + twistClasses.bytes() + flipClasses.bytes() + twistFlip.bytes() + twistSlice.bytes() + flipSlice.bytes() +
+               slicePerm.bytes() + cornerPerm2.bytes() + edgeSplit.bytes() + cornerEdgeSplit.bytes() + edgeCornerSplit.bytes() + cornerSplit.bytes() + twistSeen.bytes() + sliceSeen.bytes() + sliceFlipSeen.bytes() + twistClasses.bytes() + flipClasses.bytes() + twistFlip.bytes() + twistSlice.bytes() + flipSlice.bytes() +
                cornerSlicePerm.bytes() + edgeSlicePerm.bytes();
     }
 };
@@ -183,7 +229,8 @@ std::unique_ptr<const Tables> buildTables()
     auto t = std::make_unique<Tables>();
     t->twist = buildMoves(TwistCount, [](Cubies &c, int v) { c.SetTwist(v); }, [](const Cubies &c) { return c.Twist(); });
     t->flip = buildMoves(FlipCount, [](Cubies &c, int v) { c.SetFlip(v); }, [](const Cubies &c) { return c.Flip(); });
-    t->slice = buildMoves(SliceCount, [](Cubies &c, int v) { c.SetSlice(v); }, [](const Cubies &c) { return c.Slice(); });
+    t->slice = buildMoves(SliceFlipCount, setSliceFlip, sliceFlip);
+    const MoveTable<MoveCount> sliceOnly = buildMoves(SliceCount, [](Cubies &c, int v) { c.SetSlice(v); }, [](const Cubies &c) { return c.Slice(); });
     static_assert(LayerEdgeCount == CornerPermCount);
     t->cornerPerm2 = buildPermutationMoves(true);
     t->layerEdges = buildPermutationMoves(false);
@@ -201,8 +248,9 @@ std::unique_ptr<const Tables> buildTables()
                                          [](const Cubies &c) { return c.Slice(); });
     t->twistClasses = symmetry::classes(t->twistSeen, TwistCount);
     t->flipClasses = symmetry::classes(flipSeen, FlipCount);
-    t->twistSlice = buildSymmetricPruning(t->twist, t->twistClasses, t->slice, t->sliceSeen, SliceCount);
-    t->flipSlice = buildSymmetricPruning(t->flip, t->flipClasses, t->slice, t->sliceSeen, SliceCount);
+    t->sliceFlipSeen = symmetry::conjugation(SliceFlipCount, setSliceFlip, sliceFlip);
+    t->twistSlice = buildSymmetricMod3Pruning(t->twist, t->twistClasses, t->slice, t->sliceFlipSeen, SliceFlipCount);
+    t->flipSlice = buildSymmetricPruning(t->flip, t->flipClasses, sliceOnly, t->sliceSeen, SliceCount);
     // Twist against flip sees how corners and edges interfere, which the
     // two tables with the slice, each on its own, cannot.
     t->twistFlip = buildSymmetricPruning(t->flip, t->flipClasses, t->twist, t->twistSeen, TwistCount);
@@ -299,11 +347,12 @@ public:
         Node &n = m_root;
         n.twist = start.Twist();
         n.flip = start.Flip();
-        n.slice = start.Slice();
+        n.slice = sliceFlip(start);
         n.viewTwist = m_view.cubies.Twist();
         n.viewFlip = m_view.cubies.Flip();
-        m_firstBound = std::max({t.twistSliceDistance(n.twist, n.slice), t.flipSliceDistance(n.flip, n.slice),
-                                 t.twistFlipDistance(n.twist, n.flip), t.twistFlipDistance(n.viewTwist, n.viewFlip)});
+        n.twistSlice = t.twistSliceDistance(n.twist, n.slice);
+        m_firstBound = std::max({n.twistSlice, t.flipSliceDistance(n.flip, n.slice), t.twistFlipDistance(n.twist, n.flip),
+                                 t.twistFlipDistance(n.viewTwist, n.viewFlip)});
     }
 
     // The fewest first-phase moves there can be.
@@ -323,6 +372,7 @@ private:
     struct Node {
         int twist, flip, slice;
         int viewTwist, viewFlip;
+        int twistSlice;
     };
 
     bool phase1(const Node &node, int depth, int togo)
@@ -350,10 +400,12 @@ private:
         passed &= NextMoves[static_cast<std::size_t>(last)];
         // Then the two with the slice, and twist against flip of the
         // quarter view, each over those still in.
+        std::array<int, MoveCount> twistSlices{};
         for (unsigned left = passed; left != 0; left &= left - 1) {
             const Move m = std::countr_zero(left);
-            const bool out = std::max(m_t.twistSliceDistance(twists[m], slices[m]),
-                                      m_t.flipSliceDistance(flips[m], slices[m])) >= togo;
+            twistSlices[static_cast<std::size_t>(m)] = m_t.twistSliceAfter(node.twistSlice, twists[m], slices[m]);
+            const bool out =
+                std::max(twistSlices[static_cast<std::size_t>(m)], m_t.flipSliceDistance(flips[m], slices[m])) >= togo;
             passed &= ~(static_cast<unsigned>(out) << m);
         }
         std::array<std::uint16_t, MoveCount> viewTwists{};
@@ -370,7 +422,7 @@ private:
         for (; passed != 0; passed &= passed - 1) {
             const Move m = std::countr_zero(passed);
             const Node child{twists[m], flips[m], slices[m], viewTwists[static_cast<std::size_t>(m)],
-                             viewFlips[static_cast<std::size_t>(m)]};
+                             viewFlips[static_cast<std::size_t>(m)], twistSlices[static_cast<std::size_t>(m)]};
             m_moves[static_cast<std::size_t>(depth)] = m;
             if (phase1(child, depth + 1, togo - 1))
                 return true;

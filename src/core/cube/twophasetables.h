@@ -178,16 +178,16 @@ int exactDistance(const Mod3Table &table, const MoveTable<Moves> &a, int ia, con
     return distance;
 }
 
-// Breadth-first distances from solved over pairs (class of a, b) as nibbles,
-// indexed class * countB + b: a row for each class of a under the
+// Breadth-first distances from solved over pairs (class of a, b), a byte
+// each, indexed class * countB + b: a row for each class of a under the
 // symmetries, b seen through the symmetry that carries a to its class's
 // representative. A pair's entry is that of the representative with b seen
 // so, which is as far from solved. Where a representative is left as it is
 // by some symmetries, the b seen through each of them give the same pair
 // and are set together.
 template <int Moves>
-NibbleTable buildSymmetricPruning(const MoveTable<Moves> &a, const symmetry::Classes &aClasses, const MoveTable<Moves> &b,
-                                  const symmetry::Conjugation &bSeen, int countB)
+std::vector<std::uint8_t> symmetricDepths(const MoveTable<Moves> &a, const symmetry::Classes &aClasses,
+                                          const MoveTable<Moves> &b, const symmetry::Conjugation &bSeen, int countB)
 {
     constexpr std::uint8_t Unreached = 0xFF;
     const auto width = static_cast<std::size_t>(countB);
@@ -195,33 +195,80 @@ NibbleTable buildSymmetricPruning(const MoveTable<Moves> &a, const symmetry::Cla
     std::vector<std::uint8_t> depths(size, Unreached);
     depths[0] = 0;
     std::size_t done = 1;
+    std::array<std::size_t, Moves> rowOf{};
+    std::array<int, Moves> seenBy{};
+    std::array<unsigned, Moves> staysOf{};
     for (int depth = 0; done < size && depth < 15; ++depth) {
+        const auto current = static_cast<std::uint8_t>(depth);
         const auto next = static_cast<std::uint8_t>(depth + 1);
-        for (std::size_t i = 0; i < size; ++i) {
-            if (depths[i] != depth)
+        // Once most pairs are reached, each unreached one looks for a
+        // neighbour in the last layer instead, as pruningDepths does; a
+        // pair and those its representative's symmetries make of it find
+        // theirs alike.
+        const bool backward = done > size / 2;
+        const std::uint8_t wanted = backward ? Unreached : current;
+        for (int c = 0; c < aClasses.count(); ++c) {
+            std::uint8_t *row = depths.data() + static_cast<std::size_t>(c) * width;
+            if (std::find(row, row + width, wanted) == row + width)
                 continue;
-            const int ra = aClasses.representative[i / width];
-            const int ib = static_cast<int>(i % width);
+            const int ra = aClasses.representative[static_cast<std::size_t>(c)];
             for (int m = 0; m < Moves; ++m) {
                 const int na = a.at(ra, m);
-                const int nc = aClasses.classIndex(na);
-                const int nb = bSeen.at(b.at(ib, m), aClasses.symmetry(na));
-                const std::size_t row = static_cast<std::size_t>(nc) * width;
-                if (depths[row + static_cast<std::size_t>(nb)] != Unreached)
+                const auto k = static_cast<std::size_t>(m);
+                rowOf[k] = static_cast<std::size_t>(aClasses.classIndex(na)) * width;
+                seenBy[k] = aClasses.symmetry(na);
+                staysOf[k] = aClasses.stabilizer[static_cast<std::size_t>(aClasses.classIndex(na))];
+            }
+            for (std::size_t ib = 0; ib < width; ++ib) {
+                if (row[ib] != wanted)
                     continue;
-                for (unsigned stays = aClasses.stabilizer[static_cast<std::size_t>(nc)]; stays != 0; stays &= stays - 1) {
-                    std::uint8_t &d = depths[row + static_cast<std::size_t>(bSeen.at(nb, std::countr_zero(stays)))];
-                    if (d == Unreached) {
-                        d = next;
-                        ++done;
+                for (std::size_t k = 0; k < Moves; ++k) {
+                    const int nb = bSeen.at(b.at(static_cast<int>(ib), static_cast<int>(k)), seenBy[k]);
+                    std::uint8_t *target = depths.data() + rowOf[k];
+                    if (backward) {
+                        if (target[nb] == current) {
+                            row[ib] = next;
+                            ++done;
+                            break;
+                        }
+                        continue;
+                    }
+                    if (target[nb] != Unreached)
+                        continue;
+                    for (unsigned stays = staysOf[k]; stays != 0; stays &= stays - 1) {
+                        std::uint8_t &d = target[bSeen.at(nb, std::countr_zero(stays))];
+                        if (d == Unreached) {
+                            d = next;
+                            ++done;
+                        }
                     }
                 }
             }
         }
     }
-    NibbleTable table(size);
-    for (std::size_t i = 0; i < size; ++i)
+    return depths;
+}
+
+// The same kept as nibbles, or as residues modulo 3.
+template <int Moves>
+NibbleTable buildSymmetricPruning(const MoveTable<Moves> &a, const symmetry::Classes &aClasses, const MoveTable<Moves> &b,
+                                  const symmetry::Conjugation &bSeen, int countB)
+{
+    const std::vector<std::uint8_t> depths = symmetricDepths(a, aClasses, b, bSeen, countB);
+    NibbleTable table(depths.size());
+    for (std::size_t i = 0; i < depths.size(); ++i)
         table.set(i, std::min<int>(depths[i], 15));
+    return table;
+}
+
+template <int Moves>
+Mod3Table buildSymmetricMod3Pruning(const MoveTable<Moves> &a, const symmetry::Classes &aClasses,
+                                    const MoveTable<Moves> &b, const symmetry::Conjugation &bSeen, int countB)
+{
+    const std::vector<std::uint8_t> depths = symmetricDepths(a, aClasses, b, bSeen, countB);
+    Mod3Table table(depths.size());
+    for (std::size_t i = 0; i < depths.size(); ++i)
+        table.set(i, depths[i]);
     return table;
 }
 
