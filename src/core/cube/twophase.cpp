@@ -263,24 +263,33 @@ private:
             return node.cp.cls == 0 && node.edges.cls == 0 && node.slicePerm == 0;
         const Move last = depth > 0 ? m_moves[static_cast<std::size_t>(depth - 1)] : MoveCount;
         const std::uint16_t *slices = &m_t.slicePerm.next[static_cast<std::size_t>(node.slicePerm * Phase2MoveCount)];
-        for (unsigned moves = NextPhase2Moves[static_cast<std::size_t>(last)]; moves != 0; moves &= moves - 1) {
-            const int k = std::countr_zero(moves);
-            Node2 child;
+        // The permutations against the middle-layer edges' for every move
+        // at once, as in the first phase; the splits for those let through.
+        std::array<Node2, Phase2MoveCount> children;
+        unsigned passed = 0;
+        for (int k = 0; k < Phase2MoveCount; ++k) {
+            Node2 &child = children[static_cast<std::size_t>(k)];
             child.cp = m_t.cornersAfter(node.cp, k);
-            child.slicePerm = slices[k];
-            if (m_t.cornerSlicePermDistance(child.cp, child.slicePerm) >= togo)
-                continue;
-            child.edgeSplit = m_t.edgeSplit.at(node.edgeSplit, k);
-            if (m_t.cornerEdgeSplitDistance(child.cp, child.edgeSplit) >= togo)
-                continue;
             child.edges = m_t.edgesAfter(node.edges, k);
-            if (m_t.edgeSlicePermDistance(child.edges, child.slicePerm) >= togo)
-                continue;
+            child.slicePerm = slices[k];
+            const int bound = std::max(m_t.cornerSlicePermDistance(child.cp, child.slicePerm),
+                                       m_t.edgeSlicePermDistance(child.edges, child.slicePerm));
+            passed |= static_cast<unsigned>(bound < togo) << k;
+        }
+        passed &= NextPhase2Moves[static_cast<std::size_t>(last)];
+        for (unsigned left = passed; left != 0; left &= left - 1) {
+            const int k = std::countr_zero(left);
+            Node2 &child = children[static_cast<std::size_t>(k)];
+            child.edgeSplit = m_t.edgeSplit.at(node.edgeSplit, k);
             child.cornerSplit = m_t.cornerSplit.at(node.cornerSplit, k);
-            if (m_t.edgeCornerSplitDistance(child.edges, child.cornerSplit) >= togo)
-                continue;
+            const int bound = std::max(m_t.cornerEdgeSplitDistance(child.cp, child.edgeSplit),
+                                       m_t.edgeCornerSplitDistance(child.edges, child.cornerSplit));
+            passed &= ~(static_cast<unsigned>(bound >= togo) << k);
+        }
+        for (; passed != 0; passed &= passed - 1) {
+            const int k = std::countr_zero(passed);
             m_moves[static_cast<std::size_t>(depth)] = Phase2Moves[static_cast<std::size_t>(k)];
-            if (phase2(child, depth + 1, togo - 1))
+            if (phase2(children[static_cast<std::size_t>(k)], depth + 1, togo - 1))
                 return true;
         }
         return false;
