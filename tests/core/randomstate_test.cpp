@@ -6,6 +6,7 @@
 #include <cube/randomstate.h>
 #include <cube/scramble.h>
 #include <cube/twophase.h>
+#include <cube/twophasedata.h>
 #include <cube/twophasetables.h>
 
 #include <QStringList>
@@ -214,6 +215,15 @@ TEST(CubeSymmetry, ConjugationFollowsTheMoves)
             EXPECT_EQ(alikeSeen.Twist(), seen.Twist());
             EXPECT_EQ(alikeSeen.Flip(), seen.Flip());
             EXPECT_EQ(alikeSeen.Slice(), seen.Slice());
+            // Likewise the middle-layer edges' slots with their flips: the
+            // other pieces put back and unflipped change nothing of it.
+            Cubies middle = cube;
+            middle.cp = Cubies{}.cp;
+            middle.co = Cubies{}.co;
+            for (std::size_t j = 0; j < 12; ++j)
+                if (middle.ep[j] < FR)
+                    middle.eo[j] = 0;
+            EXPECT_EQ(twophase::SliceFlip(symmetry::Conjugate(middle, s)), twophase::SliceFlip(seen));
         }
     }
 }
@@ -271,6 +281,37 @@ TEST(CubeSymmetry, PruningByClassesMatchesPruningOfAllPairs)
             }
         }
         EXPECT_EQ(wrong, 0);
+    }
+}
+
+// The second phase follows the corners' and layer edges' permutations as a
+// class and a symmetry: along any second-phase moves, the class's
+// representative seen through the symmetry is the permutation itself.
+TEST(CubeSymmetry, PermutationClassesFollowSecondPhaseMoves)
+{
+    const std::unique_ptr<const twophase::Tables> tables = twophase::BuildTables();
+    const auto expectSame = [](const symmetry::Classes &classes, twophase::SymCoord followed, const Cubies &cube,
+                               bool corners) {
+        Cubies representative;
+        const int rep = classes.representative[static_cast<std::size_t>(followed.cls)];
+        corners ? representative.SetCornerPermutation(rep) : representative.SetLayerEdgePermutation(rep);
+        const Cubies seen = symmetry::Conjugate(representative, followed.sym);
+        EXPECT_EQ(corners ? seen.CornerPermutation() : seen.LayerEdgePermutation(),
+                  corners ? cube.CornerPermutation() : cube.LayerEdgePermutation());
+    };
+    std::mt19937_64 rng(11);
+    std::uniform_int_distribution<int> move(0, twophase::Phase2MoveCount - 1);
+    Cubies cube;
+    twophase::SymCoord corners = twophase::Tables::symCoord(tables->cornerClasses, 0);
+    twophase::SymCoord edges = twophase::Tables::symCoord(tables->edgeClasses, 0);
+    for (int step = 0; step < 300; ++step) {
+        const int k = move(rng);
+        cube.Apply(twophase::Phase2Moves[static_cast<std::size_t>(k)]);
+        corners = tables->cornersAfter(corners, k);
+        edges = tables->edgesAfter(edges, k);
+        SCOPED_TRACE(step);
+        expectSame(tables->cornerClasses, corners, cube, true);
+        expectSame(tables->edgeClasses, edges, cube, false);
     }
 }
 

@@ -80,8 +80,9 @@ struct MoveTable {
     std::size_t bytes() const { return next.size() * sizeof(std::uint16_t); }
 };
 
-// Breadth-first distances from solved over pairs (a, b), indexed a * countB + b.
-// While few pairs are reached, each pair of the last layer marks its
+// Breadth-first distances from solved over all pairs (a, b), indexed
+// a * countB + b: the plain form that the tables by classes below must
+// agree with. While few pairs are reached, each pair of the last layer marks its
 // unreached neighbours; once most are, each unreached pair looks for a
 // neighbour in the last layer instead, which ends at the first one found.
 // Both ways give the same layers since every move set here holds the
@@ -134,48 +135,6 @@ std::vector<std::uint8_t> pruningDepths(const MoveTable<Moves> &a, int countA, c
         }
     }
     return depths;
-}
-
-template <int Moves>
-NibbleTable buildPruning(const MoveTable<Moves> &a, int countA, const MoveTable<Moves> &b, int countB)
-{
-    const std::vector<std::uint8_t> depths = pruningDepths(a, countA, b, countB);
-    NibbleTable table(depths.size());
-    for (std::size_t i = 0; i < depths.size(); ++i)
-        table.set(i, std::min<int>(depths[i], 15));
-    return table;
-}
-
-template <int Moves>
-Mod3Table buildMod3Pruning(const MoveTable<Moves> &a, int countA, const MoveTable<Moves> &b, int countB)
-{
-    const std::vector<std::uint8_t> depths = pruningDepths(a, countA, b, countB);
-    Mod3Table table(depths.size());
-    for (std::size_t i = 0; i < depths.size(); ++i)
-        table.set(i, depths[i]);
-    return table;
-}
-
-// The exact distance of a pair from a table of residues: steps down to
-// solved, each to a neighbour one closer, which always exists.
-template <int Moves>
-int exactDistance(const Mod3Table &table, const MoveTable<Moves> &a, int ia, const MoveTable<Moves> &b, int countB, int ib)
-{
-    int distance = 0;
-    while (ia != 0 || ib != 0) {
-        const int closer = (table.get(static_cast<std::size_t>(ia * countB + ib)) + 2) % 3;
-        for (int m = 0; m < Moves; ++m) {
-            const int na = a.at(ia, m);
-            const int nb = b.at(ib, m);
-            if (table.get(static_cast<std::size_t>(na * countB + nb)) == closer) {
-                ia = na;
-                ib = nb;
-                break;
-            }
-        }
-        ++distance;
-    }
-    return distance;
 }
 
 // Breadth-first distances from solved over pairs (class of a, b), a byte
