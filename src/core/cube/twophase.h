@@ -23,7 +23,7 @@ namespace tovo::cube {
 // first phase's solutions are tried in order of length until the two
 // together fit the length limit, second phases of at most 11 moves.
 //
-// The move and pruning tables take about 2.6 MB and a fifth of a second to
+// The move and pruning tables take about 2.6 MB and a quarter of a second to
 // build. StartBuildingTwoPhaseTables builds them on a thread of their own;
 // the first solve waits for them. The cube is searched from six sides at
 // once (three axes, each also inverted).
