@@ -1,6 +1,7 @@
 #include <cube/pocketcube.h>
 #include <cube/randomstate.h>
 #include <cube/twophase.h>
+#include <cube/twophasedata.h>
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +24,16 @@ void BM_RandomStateCube(benchmark::State &state)
     state.counters["table_bytes"] = static_cast<double>(TwoPhaseTableBytes());
 }
 BENCHMARK(BM_RandomStateCube)->Unit(benchmark::kMicrosecond);
+
+// Building the two-phase solver's tables from nothing, as at start-up.
+void BM_TwoPhaseTableBuild(benchmark::State &state)
+{
+    std::size_t bytes = 0;
+    for (auto _ : state)
+        bytes = twophase::BuildTables()->bytes();
+    state.counters["table_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_TwoPhaseTableBuild)->Unit(benchmark::kMillisecond);
 
 void BM_RandomStatePocket(benchmark::State &state)
 {

@@ -1,10 +1,13 @@
 #include "printers.h"
 
 #include <cube/cubestate.h>
+#include <cube/cubesymmetry.h>
 #include <cube/pocketcube.h>
 #include <cube/randomstate.h>
 #include <cube/scramble.h>
 #include <cube/twophase.h>
+#include <cube/twophasedata.h>
+#include <cube/twophasetables.h>
 
 #include <QStringList>
 
@@ -181,6 +184,136 @@ TEST(RandomStateCube, DrawnStatesAreUniform)
 // counted as one move), as known from the complete enumeration.
 constexpr std::array<int, PocketMaxDistance + 1> PocketDistances{1,     9,      54,      321,     1847,   9992,
                                                                  50136, 227536, 870072, 1887748, 623800, 2644};
+
+// Seeing a cube through a symmetry and turning it agrees with turning it
+// first: each symmetry carries every face turn to a face turn, and the
+// twist, flip and slice seen through it depend on that coordinate alone.
+TEST(CubeSymmetry, ConjugationFollowsTheMoves)
+{
+    std::mt19937_64 rng(3);
+    for (int s = 0; s < symmetry::Count; ++s) {
+        SCOPED_TRACE(s);
+        for (Move m = 0; m < MoveCount; ++m) {
+            const Move seen = symmetry::ConjugateMove(m, s);
+            ASSERT_GE(seen, 0) << m;
+            // Every symmetry is its own inverse.
+            ASSERT_EQ(symmetry::ConjugateMove(seen, s), m);
+        }
+        for (int i = 0; i < 20; ++i) {
+            const Cubies cube = RandomCubies(rng);
+            const Cubies seen = symmetry::Conjugate(cube, s);
+            ASSERT_TRUE(seen.IsReachable());
+            ASSERT_EQ(symmetry::Conjugate(seen, s), cube);
+            for (Move m = 0; m < MoveCount; ++m)
+                ASSERT_EQ(symmetry::Conjugate(cube * Cubies::OfMove(m), s),
+                          seen * Cubies::OfMove(symmetry::ConjugateMove(m, s)));
+            Cubies alike;
+            alike.SetTwist(cube.Twist());
+            alike.SetFlip(cube.Flip());
+            alike.SetSlice(cube.Slice());
+            const Cubies alikeSeen = symmetry::Conjugate(alike, s);
+            EXPECT_EQ(alikeSeen.Twist(), seen.Twist());
+            EXPECT_EQ(alikeSeen.Flip(), seen.Flip());
+            EXPECT_EQ(alikeSeen.Slice(), seen.Slice());
+            // Likewise the middle-layer edges' slots with their flips: the
+            // other pieces put back and unflipped change nothing of it.
+            Cubies middle = cube;
+            middle.cp = Cubies{}.cp;
+            middle.co = Cubies{}.co;
+            for (std::size_t j = 0; j < 12; ++j)
+                if (middle.ep[j] < FR)
+                    middle.eo[j] = 0;
+            EXPECT_EQ(twophase::SliceFlip(symmetry::Conjugate(middle, s)), twophase::SliceFlip(seen));
+        }
+    }
+}
+
+// A table kept by classes of one coordinate gives, for every pair of raw
+// coordinates, the distance a table of all pairs gives. Representatives
+// that some symmetries leave alone are where a careless build goes wrong.
+TEST(CubeSymmetry, PruningByClassesMatchesPruningOfAllPairs)
+{
+    using SetFn = void (*)(Cubies &, int);
+    using GetFn = int (*)(const Cubies &);
+    struct Coordinate {
+        int count;
+        SetFn set;
+        GetFn get;
+    };
+    const Coordinate twist{2187, [](Cubies &c, int v) { c.SetTwist(v); }, [](const Cubies &c) { return c.Twist(); }};
+    const Coordinate flip{2048, [](Cubies &c, int v) { c.SetFlip(v); }, [](const Cubies &c) { return c.Flip(); }};
+    const Coordinate slice{495, [](Cubies &c, int v) { c.SetSlice(v); }, [](const Cubies &c) { return c.Slice(); }};
+    const auto moves = [](const Coordinate &c) {
+        pruning::MoveTable<MoveCount> table;
+        for (int v = 0; v < c.count; ++v) {
+            Cubies cube;
+            c.set(cube, v);
+            for (Move m = 0; m < MoveCount; ++m)
+                table.next.push_back(static_cast<std::uint16_t>(c.get(cube * Cubies::OfMove(m))));
+        }
+        return table;
+    };
+    const struct {
+        const char *name;
+        Coordinate reduced, other;
+    } cases[] = {
+        {"flip classes against twist", flip, twist},
+        {"flip classes against slice", flip, slice},
+        {"twist classes against slice", twist, slice},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        const pruning::MoveTable<MoveCount> a = moves(row.reduced);
+        const pruning::MoveTable<MoveCount> b = moves(row.other);
+        const symmetry::Conjugation aSeen = symmetry::conjugation(row.reduced.count, row.reduced.set, row.reduced.get);
+        const symmetry::Conjugation bSeen = symmetry::conjugation(row.other.count, row.other.set, row.other.get);
+        const symmetry::Classes classes = symmetry::classes(aSeen, row.reduced.count);
+        EXPECT_LT(classes.count(), row.reduced.count / 4);
+        const pruning::NibbleTable byClass = pruning::buildSymmetricPruning(a, classes, b, bSeen, row.other.count);
+        const std::vector<std::uint8_t> all = pruning::pruningDepths(a, row.reduced.count, b, row.other.count);
+        int wrong = 0;
+        for (int ia = 0; ia < row.reduced.count; ++ia) {
+            const std::size_t rowStart = static_cast<std::size_t>(classes.classIndex(ia) * row.other.count);
+            for (int ib = 0; ib < row.other.count; ++ib) {
+                const int got = byClass.get(rowStart + static_cast<std::size_t>(bSeen.at(ib, classes.symmetry(ia))));
+                if (got != all[static_cast<std::size_t>(ia * row.other.count + ib)])
+                    ++wrong;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+// The second phase follows the corners' and layer edges' permutations as a
+// class and a symmetry: along any second-phase moves, the class's
+// representative seen through the symmetry is the permutation itself.
+TEST(CubeSymmetry, PermutationClassesFollowSecondPhaseMoves)
+{
+    const std::unique_ptr<const twophase::Tables> tables = twophase::BuildTables();
+    const auto expectSame = [](const symmetry::Classes &classes, twophase::SymCoord followed, const Cubies &cube,
+                               bool corners) {
+        Cubies representative;
+        const int rep = classes.representative[static_cast<std::size_t>(followed.cls)];
+        corners ? representative.SetCornerPermutation(rep) : representative.SetLayerEdgePermutation(rep);
+        const Cubies seen = symmetry::Conjugate(representative, followed.sym);
+        EXPECT_EQ(corners ? seen.CornerPermutation() : seen.LayerEdgePermutation(),
+                  corners ? cube.CornerPermutation() : cube.LayerEdgePermutation());
+    };
+    std::mt19937_64 rng(11);
+    std::uniform_int_distribution<int> move(0, twophase::Phase2MoveCount - 1);
+    Cubies cube;
+    twophase::SymCoord corners = twophase::Tables::symCoord(tables->cornerClasses, 0);
+    twophase::SymCoord edges = twophase::Tables::symCoord(tables->edgeClasses, 0);
+    for (int step = 0; step < 300; ++step) {
+        const int k = move(rng);
+        cube.Apply(twophase::Phase2Moves[static_cast<std::size_t>(k)]);
+        corners = tables->cornersAfter(corners, k);
+        edges = tables->edgesAfter(edges, k);
+        SCOPED_TRACE(step);
+        expectSame(tables->cornerClasses, corners, cube, true);
+        expectSame(tables->edgeClasses, edges, cube, false);
+    }
+}
 
 TEST(RandomStatePocket, TableHoldsTheExactDistanceDistribution)
 {

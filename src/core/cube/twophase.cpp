@@ -1,7 +1,7 @@
 #include "cube/twophase.h"
 
 #include "cube/cubestate.h"
-#include "cube/twophasetables.h"
+#include "cube/twophasedata.h"
 
 #include <algorithm>
 #include <chrono>
@@ -16,177 +16,7 @@ namespace tovo::cube {
 
 namespace {
 
-using namespace pruning;
-
-constexpr int TwistCount = 2187;
-constexpr int FlipCount = 2048;
-constexpr int SliceCount = 495;
-constexpr int CornerPermCount = 40320;
-constexpr int LayerEdgeCount = 40320;
-constexpr int SlicePermCount = 24;
-constexpr int EdgeSplitCount = 70;  // 8 choose 4
-
-// The second phase's moves: every turn of U and D, half turns of the others.
-constexpr std::array<Move, 10> Phase2Moves{0, 1, 2, 9, 10, 11, 4, 13, 7, 16};
-constexpr int Phase2MoveCount = static_cast<int>(Phase2Moves.size());
-
-// Fills a table from a setter and a getter of one coordinate on the pieces,
-// turning each face a quarter at a time so the other powers come along.
-template <typename Set, typename Get>
-MoveTable<MoveCount> buildMoves(int count, Set set, Get get)
-{
-    MoveTable<MoveCount> table;
-    table.next.resize(static_cast<std::size_t>(count * MoveCount));
-    for (int c = 0; c < count; ++c) {
-        Cubies cube;
-        set(cube, c);
-        for (int f = 0; f < 6; ++f) {
-            Cubies turned = cube;
-            for (int t = 0; t < 3; ++t) {
-                turned = turned * Cubies::OfMove(f * 3);
-                table.next[static_cast<std::size_t>(c * MoveCount + f * 3 + t)] =
-                    static_cast<std::uint16_t>(get(turned));
-            }
-        }
-    }
-    return table;
-}
-
-template <typename Set, typename Get>
-MoveTable<Phase2MoveCount> buildPhase2Moves(int count, Set set, Get get)
-{
-    MoveTable<Phase2MoveCount> table;
-    table.next.resize(static_cast<std::size_t>(count * Phase2MoveCount));
-    for (int c = 0; c < count; ++c) {
-        Cubies cube;
-        set(cube, c);
-        for (int k = 0; k < Phase2MoveCount; ++k) {
-            const Cubies turned = cube * Cubies::OfMove(Phase2Moves[static_cast<std::size_t>(k)]);
-            table.next[static_cast<std::size_t>(c * Phase2MoveCount + k)] = static_cast<std::uint16_t>(get(turned));
-        }
-    }
-    return table;
-}
-
-// The move table of a permutation of eight pieces that the second phase's
-// moves keep in the first eight slots (the corners, or the U and D layer
-// edges), composed on the permutations alone rather than on whole cubes.
-MoveTable<Phase2MoveCount> buildPermutationMoves(bool corners)
-{
-    std::array<std::array<std::uint8_t, 8>, Phase2MoveCount> from{};
-    for (std::size_t k = 0; k < from.size(); ++k) {
-        const Cubies &move = Cubies::OfMove(Phase2Moves[k]);
-        for (std::size_t i = 0; i < 8; ++i)
-            from[k][i] = corners ? move.cp[i] : move.ep[i];
-    }
-    MoveTable<Phase2MoveCount> table;
-    table.next.resize(static_cast<std::size_t>(CornerPermCount * Phase2MoveCount));
-    std::array<std::uint8_t, 8> pieces{};
-    std::array<std::uint8_t, 8> turned{};
-    for (int c = 0; c < CornerPermCount; ++c) {
-        UnrankPermutation(c, pieces.data(), 8);
-        for (std::size_t k = 0; k < from.size(); ++k) {
-            for (std::size_t i = 0; i < 8; ++i)
-                turned[i] = pieces[from[k][i]];
-            table.next[static_cast<std::size_t>(c * Phase2MoveCount) + k] =
-                static_cast<std::uint16_t>(RankPermutation(turned.data(), 8));
-        }
-    }
-    return table;
-}
-
-constexpr int choose(int n, int k)
-{
-    if (k < 0 || k > n)
-        return 0;
-    int r = 1;
-    for (int i = 1; i <= k; ++i)
-        r = r * (n - k + i) / i;
-    return r;
-}
-
-// Which four of the eight U and D layer slots (corners, or the edges of
-// those layers) hold D-layer pieces, 0 when they are home; the pieces'
-// order within each layer does not count. D-layer pieces are 4 to 7 both
-// among the corners and among the edges.
-static_assert(DR == 4 && DFR == 4);
-int layerSplit(const std::uint8_t *pieces)
-{
-    int s = 0;
-    int found = 0;
-    for (int j = 7; j >= 0; --j) {
-        if (pieces[j] >= DR) {
-            s += choose(7 - j, found + 1);
-            ++found;
-        }
-    }
-    return s;
-}
-
-void setLayerSplit(std::uint8_t *pieces, int split)
-{
-    std::array<bool, 8> down{};
-    int found = 3;
-    for (int j = 0; j < 8 && found >= 0; ++j) {
-        const int n = choose(7 - j, found + 1);
-        if (split >= n) {
-            split -= n;
-            down[static_cast<std::size_t>(j)] = true;
-            --found;
-        }
-    }
-    std::uint8_t nextUp = UR;
-    std::uint8_t nextDown = DR;
-    for (std::size_t j = 0; j < 8; ++j)
-        pieces[j] = down[j] ? nextDown++ : nextUp++;
-}
-
-struct Tables {
-    MoveTable<MoveCount> twist, flip, slice;
-    MoveTable<Phase2MoveCount> layerEdges, slicePerm, cornerPerm2, edgeSplit, cornerSplit;
-    Mod3Table twistSlice{0}, flipSlice{0}, twistFlip{0};
-    NibbleTable cornerSlicePerm{0}, edgeSlicePerm{0};
-    Mod3Table cornerEdgeSplit{0}, edgeCornerSplit{0};
-
-    std::size_t bytes() const
-    {
-        return twist.bytes() + flip.bytes() + slice.bytes() + layerEdges.bytes() +
-               slicePerm.bytes() + cornerPerm2.bytes() + edgeSplit.bytes() + cornerEdgeSplit.bytes() + edgeCornerSplit.bytes() + cornerSplit.bytes() + twistFlip.bytes() + twistSlice.bytes() + flipSlice.bytes() +
-               cornerSlicePerm.bytes() + edgeSlicePerm.bytes();
-    }
-};
-
-
-
-std::unique_ptr<const Tables> buildTables()
-{
-    auto t = std::make_unique<Tables>();
-    t->twist = buildMoves(TwistCount, [](Cubies &c, int v) { c.SetTwist(v); }, [](const Cubies &c) { return c.Twist(); });
-    t->flip = buildMoves(FlipCount, [](Cubies &c, int v) { c.SetFlip(v); }, [](const Cubies &c) { return c.Flip(); });
-    t->slice = buildMoves(SliceCount, [](Cubies &c, int v) { c.SetSlice(v); }, [](const Cubies &c) { return c.Slice(); });
-    static_assert(LayerEdgeCount == CornerPermCount);
-    t->cornerPerm2 = buildPermutationMoves(true);
-    t->layerEdges = buildPermutationMoves(false);
-    t->slicePerm = buildPhase2Moves(SlicePermCount, [](Cubies &c, int v) { c.SetSlicePermutation(v); },
-                                    [](const Cubies &c) { return c.SlicePermutation(); });
-    t->edgeSplit = buildPhase2Moves(EdgeSplitCount, [](Cubies &c, int v) { setLayerSplit(c.ep.data(), v); },
-                                    [](const Cubies &c) { return layerSplit(c.ep.data()); });
-    t->cornerSplit = buildPhase2Moves(EdgeSplitCount, [](Cubies &c, int v) { setLayerSplit(c.cp.data(), v); },
-                                      [](const Cubies &c) { return layerSplit(c.cp.data()); });
-    t->twistSlice = buildMod3Pruning(t->twist, TwistCount, t->slice, SliceCount);
-    t->flipSlice = buildMod3Pruning(t->flip, FlipCount, t->slice, SliceCount);
-    // Twist against flip sees how corners and edges interfere, which the
-    // two tables with the slice, each on its own, cannot.
-    t->twistFlip = buildMod3Pruning(t->twist, TwistCount, t->flip, FlipCount);
-    t->cornerSlicePerm = buildPruning(t->cornerPerm2, CornerPermCount, t->slicePerm, SlicePermCount);
-    t->edgeSlicePerm = buildPruning(t->layerEdges, LayerEdgeCount, t->slicePerm, SlicePermCount);
-    // Corners against the split of the layer edges between U and D, and
-    // edges against that of the corners: they see how corners and edges
-    // interfere, which the tables above, each on its own, cannot.
-    t->cornerEdgeSplit = buildMod3Pruning(t->cornerPerm2, CornerPermCount, t->edgeSplit, EdgeSplitCount);
-    t->edgeCornerSplit = buildMod3Pruning(t->layerEdges, LayerEdgeCount, t->cornerSplit, EdgeSplitCount);
-    return t;
-}
+using namespace twophase;
 
 struct TableStore {
     std::once_flag started;
@@ -215,6 +45,16 @@ constexpr std::array<unsigned, MoveCount + 1> NextFaces = [] {
             if (last == MoveCount || (f != FaceOf(last) && FaceOf(last) != f + 3))
                 faces[static_cast<std::size_t>(last)] |= 1u << f;
     return faces;
+}();
+
+// The same one bit per move.
+constexpr std::array<unsigned, MoveCount + 1> NextMoves = [] {
+    std::array<unsigned, MoveCount + 1> moves{};
+    for (Move last = 0; last <= MoveCount; ++last)
+        for (Move m = 0; m < MoveCount; ++m)
+            if (NextFaces[static_cast<std::size_t>(last)] & (1u << FaceOf(m)))
+                moves[static_cast<std::size_t>(last)] |= 1u << m;
+    return moves;
 }();
 
 // The same for the second phase, one bit per entry of Phase2Moves.
@@ -261,19 +101,18 @@ public:
         Node &n = m_root;
         n.twist = start.Twist();
         n.flip = start.Flip();
-        n.slice = start.Slice();
-        n.twistSlice = exactDistance(t.twistSlice, t.twist, n.twist, t.slice, SliceCount, n.slice);
-        n.flipSlice = exactDistance(t.flipSlice, t.flip, n.flip, t.slice, SliceCount, n.slice);
-        n.twistFlip = exactDistance(t.twistFlip, t.twist, n.twist, t.flip, FlipCount, n.flip);
+        n.slice = SliceFlip(start);
         n.viewTwist = m_view.cubies.Twist();
         n.viewFlip = m_view.cubies.Flip();
-        n.viewTwistFlip = exactDistance(t.twistFlip, t.twist, n.viewTwist, t.flip, FlipCount, n.viewFlip);
+        n.twistSlice = t.twistSliceDistance(n.twist, n.slice);
+        m_firstBound = std::max({n.twistSlice, t.flipSliceDistance(n.flip, n.slice), t.twistFlipDistance(n.twist, n.flip),
+                                 t.twistFlipDistance(n.viewTwist, n.viewFlip)});
     }
 
     // The fewest first-phase moves there can be.
     int firstBound() const
     {
-        return std::max({m_root.twistSlice, m_root.flipSlice, m_root.twistFlip, m_root.viewTwistFlip});
+        return m_firstBound;
     }
 
     // Tries every first phase of exactly `depth1` moves; true once one of
@@ -282,12 +121,12 @@ public:
     std::vector<Move> solution() const { return {m_moves.begin(), m_moves.begin() + m_length}; }
 
 private:
-    // A first-phase node: its coordinates and their exact distances in the
-    // three tables, and the same for twist and flip of the quarter view.
+    // A first-phase node: its coordinates, and twist and flip of the
+    // quarter view.
     struct Node {
         int twist, flip, slice;
-        int twistSlice, flipSlice, twistFlip;
-        int viewTwist, viewFlip, viewTwistFlip;
+        int viewTwist, viewFlip;
+        int twistSlice;
     };
 
     bool phase1(const Node &node, int depth, int togo)
@@ -306,80 +145,74 @@ private:
         const std::uint16_t *twists = &m_t.twist.next[static_cast<std::size_t>(node.twist * MoveCount)];
         const std::uint16_t *flips = &m_t.flip.next[static_cast<std::size_t>(node.flip * MoveCount)];
         const std::uint16_t *slices = &m_t.slice.next[static_cast<std::size_t>(node.slice * MoveCount)];
-        for (unsigned faces = NextFaces[static_cast<std::size_t>(last)]; faces != 0; faces &= faces - 1) {
-            const Move first = std::countr_zero(faces) * 3;
-            for (Move m = first; m < first + 3; ++m) {
-                // Twist against flip first: it stops three children in four.
-                // The others only when it passes.
-                Node child;
-                child.twist = twists[m];
-                child.slice = slices[m];
-                child.flip = flips[m];
-                child.twistFlip = m_t.twistFlip.after(node.twistFlip,
-                                                      static_cast<std::size_t>(child.twist * FlipCount + child.flip));
-                if (child.twistFlip >= togo)
-                    continue;
-                child.twistSlice = m_t.twistSlice.after(
-                    node.twistSlice, static_cast<std::size_t>(child.twist * SliceCount + child.slice));
-                if (child.twistSlice >= togo)
-                    continue;
-                child.flipSlice = m_t.flipSlice.after(node.flipSlice,
-                                                      static_cast<std::size_t>(child.flip * SliceCount + child.slice));
-                if (child.flipSlice >= togo)
-                    continue;
-                const Move seen = m_view.moveOf[static_cast<std::size_t>(m)];
-                child.viewTwist = m_t.twist.at(node.viewTwist, seen);
-                child.viewFlip = m_t.flip.at(node.viewFlip, seen);
-                child.viewTwistFlip = m_t.twistFlip.after(
-                    node.viewTwistFlip, static_cast<std::size_t>(child.viewTwist * FlipCount + child.viewFlip));
-                if (child.viewTwistFlip >= togo)
-                    continue;
-                m_moves[static_cast<std::size_t>(depth)] = m;
-                if (phase1(child, depth + 1, togo - 1))
-                    return true;
-            }
+        // Twist against flip first, for every move at once: the loads do
+        // not wait on each other nor on a branch. It stops three children
+        // in four; the others are asked only of those it lets through.
+        unsigned passed = 0;
+        for (Move m = 0; m < MoveCount; ++m)
+            passed |= static_cast<unsigned>(m_t.twistFlipDistance(twists[m], flips[m]) < togo) << m;
+        passed &= NextMoves[static_cast<std::size_t>(last)];
+        // Then the two with the slice, and twist against flip of the
+        // quarter view, each over those still in.
+        std::array<int, MoveCount> twistSlices{};
+        for (unsigned left = passed; left != 0; left &= left - 1) {
+            const Move m = std::countr_zero(left);
+            twistSlices[static_cast<std::size_t>(m)] = m_t.twistSliceAfter(node.twistSlice, twists[m], slices[m]);
+            const bool out =
+                std::max(twistSlices[static_cast<std::size_t>(m)], m_t.flipSliceDistance(flips[m], slices[m])) >= togo;
+            passed &= ~(static_cast<unsigned>(out) << m);
+        }
+        std::array<std::uint16_t, MoveCount> viewTwists{};
+        std::array<std::uint16_t, MoveCount> viewFlips{};
+        for (unsigned left = passed; left != 0; left &= left - 1) {
+            const Move m = std::countr_zero(left);
+            const Move seen = m_view.moveOf[static_cast<std::size_t>(m)];
+            viewTwists[static_cast<std::size_t>(m)] = static_cast<std::uint16_t>(m_t.twist.at(node.viewTwist, seen));
+            viewFlips[static_cast<std::size_t>(m)] = static_cast<std::uint16_t>(m_t.flip.at(node.viewFlip, seen));
+            const bool out = m_t.twistFlipDistance(viewTwists[static_cast<std::size_t>(m)],
+                                                   viewFlips[static_cast<std::size_t>(m)]) >= togo;
+            passed &= ~(static_cast<unsigned>(out) << m);
+        }
+        for (; passed != 0; passed &= passed - 1) {
+            const Move m = std::countr_zero(passed);
+            const Node child{twists[m], flips[m], slices[m], viewTwists[static_cast<std::size_t>(m)],
+                             viewFlips[static_cast<std::size_t>(m)], twistSlices[static_cast<std::size_t>(m)]};
+            m_moves[static_cast<std::size_t>(depth)] = m;
+            if (phase1(child, depth + 1, togo - 1))
+                return true;
         }
         return false;
     }
 
-    // A second-phase node: the permutations of the corners, of the U and D
-    // layer edges and of the middle-layer edges, the split of the layer
-    // edges and of the corners between U and D, and the exact distances of
-    // the two tables of residues.
+    // A second-phase node: the permutations of the corners and of the U
+    // and D layer edges as classes with their symmetries, that of the
+    // middle-layer edges, and the split of the layer edges and of the
+    // corners between U and D.
     struct Node2 {
-        int cp, edges, slicePerm, edgeSplit, cornerSplit;
-        int cornerEdge, edgeCorner;
+        SymCoord cp, edges;
+        int slicePerm, edgeSplit, cornerSplit;
     };
 
-    static Node2 phase2Node(const std::array<std::uint8_t, 8> &corners, const std::array<std::uint8_t, 12> &ep)
+    Node2 phase2Node(const std::array<std::uint8_t, 8> &corners, const std::array<std::uint8_t, 12> &ep) const
     {
         Node2 n{};
-        n.cp = RankPermutation(corners.data(), 8);
-        n.edges = RankPermutation(ep.data(), 8);
+        n.cp = Tables::symCoord(m_t.cornerClasses, RankPermutation(corners.data(), 8));
+        n.edges = Tables::symCoord(m_t.edgeClasses, RankPermutation(ep.data(), 8));
         std::array<std::uint8_t, 4> sp{};
         for (std::size_t k = 0; k < 4; ++k)
             sp[k] = static_cast<std::uint8_t>(ep[8 + k] - FR);
         n.slicePerm = RankPermutation(sp.data(), 4);
-        n.edgeSplit = layerSplit(ep.data());
-        n.cornerSplit = layerSplit(corners.data());
+        n.edgeSplit = LayerSplit(ep.data());
+        n.cornerSplit = LayerSplit(corners.data());
         return n;
     }
 
-    // The bound of the two nibble tables, cheap to read.
+    // The bound of the four tables.
     int phase2Bound(const Node2 &n) const
     {
-        return std::max(m_t.cornerSlicePerm.get(static_cast<std::size_t>(n.cp * SlicePermCount + n.slicePerm)),
-                        m_t.edgeSlicePerm.get(static_cast<std::size_t>(n.edges * SlicePermCount + n.slicePerm)));
-    }
-
-    // Fills in the exact distances of the tables of residues and returns
-    // the larger.
-    int splitBound(Node2 &n) const
-    {
-        n.cornerEdge = exactDistance(m_t.cornerEdgeSplit, m_t.cornerPerm2, n.cp, m_t.edgeSplit, EdgeSplitCount, n.edgeSplit);
-        n.edgeCorner =
-            exactDistance(m_t.edgeCornerSplit, m_t.layerEdges, n.edges, m_t.cornerSplit, EdgeSplitCount, n.cornerSplit);
-        return std::max(n.cornerEdge, n.edgeCorner);
+        return std::max({m_t.cornerSlicePermDistance(n.cp, n.slicePerm), m_t.edgeSlicePermDistance(n.edges, n.slicePerm),
+                         m_t.cornerEdgeSplitDistance(n.cp, n.edgeSplit),
+                         m_t.edgeCornerSplitDistance(n.edges, n.cornerSplit)});
     }
 
     bool startPhase2(int depth1)
@@ -412,15 +245,9 @@ private:
         for (std::size_t k = 0; k < 12; ++k)
             edgesBack[ep[k]] = static_cast<std::uint8_t>(k);
         Node2 back = phase2Node(cornersBack, edgesBack);
-        int bound = std::max(phase2Bound(start), phase2Bound(back));
+        const int bound = std::max(phase2Bound(start), phase2Bound(back));
         if (bound > left)
             return false;
-        // The residue tables need their exact distances found first, so
-        // they come last.
-        bound = std::max(bound, splitBound(start));
-        if (bound > left || std::max(bound, splitBound(back)) > left)
-            return false;
-        bound = std::max({bound, back.cornerEdge, back.edgeCorner});
         for (int togo = bound; togo <= left; ++togo) {
             if (phase2(start, depth1, togo)) {
                 m_length = depth1 + togo;
@@ -433,32 +260,36 @@ private:
     bool phase2(const Node2 &node, int depth, int togo)
     {
         if (togo == 0)
-            return node.cp == 0 && node.edges == 0 && node.slicePerm == 0;
+            return node.cp.cls == 0 && node.edges.cls == 0 && node.slicePerm == 0;
         const Move last = depth > 0 ? m_moves[static_cast<std::size_t>(depth - 1)] : MoveCount;
-        const std::uint16_t *corners = &m_t.cornerPerm2.next[static_cast<std::size_t>(node.cp * Phase2MoveCount)];
         const std::uint16_t *slices = &m_t.slicePerm.next[static_cast<std::size_t>(node.slicePerm * Phase2MoveCount)];
-        for (unsigned moves = NextPhase2Moves[static_cast<std::size_t>(last)]; moves != 0; moves &= moves - 1) {
-            const int k = std::countr_zero(moves);
-            Node2 child;
-            child.cp = corners[k];
+        // The permutations against the middle-layer edges' for every move
+        // at once, as in the first phase; the splits for those let through.
+        std::array<Node2, Phase2MoveCount> children;
+        unsigned passed = 0;
+        for (int k = 0; k < Phase2MoveCount; ++k) {
+            Node2 &child = children[static_cast<std::size_t>(k)];
+            child.cp = m_t.cornersAfter(node.cp, k);
+            child.edges = m_t.edgesAfter(node.edges, k);
             child.slicePerm = slices[k];
-            if (m_t.cornerSlicePerm.get(static_cast<std::size_t>(child.cp * SlicePermCount + child.slicePerm)) >= togo)
-                continue;
+            const int bound = std::max(m_t.cornerSlicePermDistance(child.cp, child.slicePerm),
+                                       m_t.edgeSlicePermDistance(child.edges, child.slicePerm));
+            passed |= static_cast<unsigned>(bound < togo) << k;
+        }
+        passed &= NextPhase2Moves[static_cast<std::size_t>(last)];
+        for (unsigned left = passed; left != 0; left &= left - 1) {
+            const int k = std::countr_zero(left);
+            Node2 &child = children[static_cast<std::size_t>(k)];
             child.edgeSplit = m_t.edgeSplit.at(node.edgeSplit, k);
-            child.cornerEdge = m_t.cornerEdgeSplit.after(
-                node.cornerEdge, static_cast<std::size_t>(child.cp * EdgeSplitCount + child.edgeSplit));
-            if (child.cornerEdge >= togo)
-                continue;
-            child.edges = m_t.layerEdges.at(node.edges, k);
-            if (m_t.edgeSlicePerm.get(static_cast<std::size_t>(child.edges * SlicePermCount + child.slicePerm)) >= togo)
-                continue;
             child.cornerSplit = m_t.cornerSplit.at(node.cornerSplit, k);
-            child.edgeCorner = m_t.edgeCornerSplit.after(
-                node.edgeCorner, static_cast<std::size_t>(child.edges * EdgeSplitCount + child.cornerSplit));
-            if (child.edgeCorner >= togo)
-                continue;
+            const int bound = std::max(m_t.cornerEdgeSplitDistance(child.cp, child.edgeSplit),
+                                       m_t.edgeCornerSplitDistance(child.edges, child.cornerSplit));
+            passed &= ~(static_cast<unsigned>(bound >= togo) << k);
+        }
+        for (; passed != 0; passed &= passed - 1) {
+            const int k = std::countr_zero(passed);
             m_moves[static_cast<std::size_t>(depth)] = Phase2Moves[static_cast<std::size_t>(k)];
-            if (phase2(child, depth + 1, togo - 1))
+            if (phase2(children[static_cast<std::size_t>(k)], depth + 1, togo - 1))
                 return true;
         }
         return false;
@@ -469,6 +300,7 @@ private:
     int m_maxLength;
     QuarterView m_view;
     Node m_root{};
+    int m_firstBound = 0;
     std::array<Move, 32> m_moves{};
     int m_length = 0;
 };
@@ -479,7 +311,7 @@ void StartBuildingTwoPhaseTables()
 {
     TableStore &s = store();
     std::call_once(s.started, [&s] {
-        s.tables = std::async(std::launch::async, [] { return std::shared_ptr<const Tables>(buildTables()); }).share();
+        s.tables = std::async(std::launch::async, [] { return std::shared_ptr<const Tables>(BuildTables()); }).share();
     });
 }
 

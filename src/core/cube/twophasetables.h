@@ -4,8 +4,11 @@
 // distances from solved over pairs of coordinates, found breadth-first and
 // kept as nibbles or as residues modulo 3.
 
+#include "cube/cubesymmetry.h"
+
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -77,8 +80,9 @@ struct MoveTable {
     std::size_t bytes() const { return next.size() * sizeof(std::uint16_t); }
 };
 
-// Breadth-first distances from solved over pairs (a, b), indexed a * countB + b.
-// While few pairs are reached, each pair of the last layer marks its
+// Breadth-first distances from solved over all pairs (a, b), indexed
+// a * countB + b: the plain form that the tables by classes below must
+// agree with. While few pairs are reached, each pair of the last layer marks its
 // unreached neighbours; once most are, each unreached pair looks for a
 // neighbour in the last layer instead, which ends at the first one found.
 // Both ways give the same layers since every move set here holds the
@@ -133,10 +137,83 @@ std::vector<std::uint8_t> pruningDepths(const MoveTable<Moves> &a, int countA, c
     return depths;
 }
 
+// Breadth-first distances from solved over pairs (class of a, b), a byte
+// each, indexed class * countB + b: a row for each class of a under the
+// symmetries, b seen through the symmetry that carries a to its class's
+// representative. A pair's entry is that of the representative with b seen
+// so, which is as far from solved. Where a representative is left as it is
+// by some symmetries, the b seen through each of them give the same pair
+// and are set together.
 template <int Moves>
-NibbleTable buildPruning(const MoveTable<Moves> &a, int countA, const MoveTable<Moves> &b, int countB)
+std::vector<std::uint8_t> symmetricDepths(const MoveTable<Moves> &a, const symmetry::Classes &aClasses,
+                                          const MoveTable<Moves> &b, const symmetry::Conjugation &bSeen, int countB)
 {
-    const std::vector<std::uint8_t> depths = pruningDepths(a, countA, b, countB);
+    constexpr std::uint8_t Unreached = 0xFF;
+    const auto width = static_cast<std::size_t>(countB);
+    const std::size_t size = static_cast<std::size_t>(aClasses.count()) * width;
+    std::vector<std::uint8_t> depths(size, Unreached);
+    depths[0] = 0;
+    std::size_t done = 1;
+    std::array<std::size_t, Moves> rowOf{};
+    std::array<int, Moves> seenBy{};
+    std::array<unsigned, Moves> staysOf{};
+    for (int depth = 0; done < size && depth < 15; ++depth) {
+        const auto current = static_cast<std::uint8_t>(depth);
+        const auto next = static_cast<std::uint8_t>(depth + 1);
+        // Once most pairs are reached, each unreached one looks for a
+        // neighbour in the last layer instead, as pruningDepths does; a
+        // pair and those its representative's symmetries make of it find
+        // theirs alike.
+        const bool backward = done > size / 2;
+        const std::uint8_t wanted = backward ? Unreached : current;
+        for (int c = 0; c < aClasses.count(); ++c) {
+            std::uint8_t *row = depths.data() + static_cast<std::size_t>(c) * width;
+            if (std::find(row, row + width, wanted) == row + width)
+                continue;
+            const int ra = aClasses.representative[static_cast<std::size_t>(c)];
+            for (int m = 0; m < Moves; ++m) {
+                const int na = a.at(ra, m);
+                const auto k = static_cast<std::size_t>(m);
+                rowOf[k] = static_cast<std::size_t>(aClasses.classIndex(na)) * width;
+                seenBy[k] = aClasses.symmetry(na);
+                staysOf[k] = aClasses.stabilizer[static_cast<std::size_t>(aClasses.classIndex(na))];
+            }
+            for (std::size_t ib = 0; ib < width; ++ib) {
+                if (row[ib] != wanted)
+                    continue;
+                for (std::size_t k = 0; k < Moves; ++k) {
+                    const int nb = bSeen.at(b.at(static_cast<int>(ib), static_cast<int>(k)), seenBy[k]);
+                    std::uint8_t *target = depths.data() + rowOf[k];
+                    if (backward) {
+                        if (target[nb] == current) {
+                            row[ib] = next;
+                            ++done;
+                            break;
+                        }
+                        continue;
+                    }
+                    if (target[nb] != Unreached)
+                        continue;
+                    for (unsigned stays = staysOf[k]; stays != 0; stays &= stays - 1) {
+                        std::uint8_t &d = target[bSeen.at(nb, std::countr_zero(stays))];
+                        if (d == Unreached) {
+                            d = next;
+                            ++done;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    return depths;
+}
+
+// The same kept as nibbles, or as residues modulo 3.
+template <int Moves>
+NibbleTable buildSymmetricPruning(const MoveTable<Moves> &a, const symmetry::Classes &aClasses, const MoveTable<Moves> &b,
+                                  const symmetry::Conjugation &bSeen, int countB)
+{
+    const std::vector<std::uint8_t> depths = symmetricDepths(a, aClasses, b, bSeen, countB);
     NibbleTable table(depths.size());
     for (std::size_t i = 0; i < depths.size(); ++i)
         table.set(i, std::min<int>(depths[i], 15));
@@ -144,35 +221,14 @@ NibbleTable buildPruning(const MoveTable<Moves> &a, int countA, const MoveTable<
 }
 
 template <int Moves>
-Mod3Table buildMod3Pruning(const MoveTable<Moves> &a, int countA, const MoveTable<Moves> &b, int countB)
+Mod3Table buildSymmetricMod3Pruning(const MoveTable<Moves> &a, const symmetry::Classes &aClasses,
+                                    const MoveTable<Moves> &b, const symmetry::Conjugation &bSeen, int countB)
 {
-    const std::vector<std::uint8_t> depths = pruningDepths(a, countA, b, countB);
+    const std::vector<std::uint8_t> depths = symmetricDepths(a, aClasses, b, bSeen, countB);
     Mod3Table table(depths.size());
     for (std::size_t i = 0; i < depths.size(); ++i)
         table.set(i, depths[i]);
     return table;
-}
-
-// The exact distance of a pair from a table of residues: steps down to
-// solved, each to a neighbour one closer, which always exists.
-template <int Moves>
-int exactDistance(const Mod3Table &table, const MoveTable<Moves> &a, int ia, const MoveTable<Moves> &b, int countB, int ib)
-{
-    int distance = 0;
-    while (ia != 0 || ib != 0) {
-        const int closer = (table.get(static_cast<std::size_t>(ia * countB + ib)) + 2) % 3;
-        for (int m = 0; m < Moves; ++m) {
-            const int na = a.at(ia, m);
-            const int nb = b.at(ib, m);
-            if (table.get(static_cast<std::size_t>(na * countB + nb)) == closer) {
-                ia = na;
-                ib = nb;
-                break;
-            }
-        }
-        ++distance;
-    }
-    return distance;
 }
 
 }  // namespace tovo::cube::pruning
