@@ -174,34 +174,41 @@ void Cubies::SetFlip(int flip)
 
 int Cubies::Slice() const
 {
-    // Counted from the last slot down, so the home position (slots 8..11) is 0.
-    int s = 0;
-    int found = 0;
-    for (int j = 11; j >= 0; --j) {
-        if (ep[static_cast<std::size_t>(j)] >= FR) {
-            s += choose(11 - j, found + 1);
-            ++found;
-        }
-    }
-    return s;
+    return RankFourOf(ep.data(), 12, FR);
 }
 
 void Cubies::SetSlice(int slice)
 {
-    std::array<bool, 12> taken{};
-    int found = 3;
-    for (int j = 0; j < 12 && found >= 0; ++j) {
-        const int c = choose(11 - j, found + 1);
-        if (slice >= c) {
-            slice -= c;
-            taken[static_cast<std::size_t>(j)] = true;
-            --found;
+    UnrankFourOf(slice, ep.data(), 12, FR, UR);
+}
+
+int RankFourOf(const std::uint8_t *pieces, int n, std::uint8_t first)
+{
+    int rank = 0;
+    int found = 0;
+    for (int j = n - 1; j >= 0; --j) {
+        if (pieces[j] >= first) {
+            rank += choose(n - 1 - j, found + 1);
+            ++found;
         }
     }
-    std::uint8_t nextSlice = FR;
-    std::uint8_t nextOther = UR;
-    for (std::size_t j = 0; j < 12; ++j)
-        ep[j] = taken[j] ? nextSlice++ : nextOther++;
+    return rank;
+}
+
+void UnrankFourOf(int rank, std::uint8_t *pieces, int n, std::uint8_t first, std::uint8_t other)
+{
+    std::array<bool, 12> chosen{};
+    int left = 3;
+    for (int j = 0; j < n && left >= 0; ++j) {
+        const int c = choose(n - 1 - j, left + 1);
+        if (rank >= c) {
+            rank -= c;
+            chosen[static_cast<std::size_t>(j)] = true;
+            --left;
+        }
+    }
+    for (int j = 0; j < n; ++j)
+        pieces[j] = chosen[static_cast<std::size_t>(j)] ? first++ : other++;
 }
 
 int Cubies::CornerPermutation() const { return RankPermutation(cp.data(), 8); }

@@ -78,4 +78,11 @@ int RankPermutation(const std::uint8_t *values, int n);
 void UnrankPermutation(int rank, std::uint8_t *values, int n);
 int PermutationParity(const std::uint8_t *values, int n);
 
+// Which four of n <= 12 slots hold pieces numbered `first` or above, as a
+// number counted from the last slot down: 0 when they fill the last four.
+int RankFourOf(const std::uint8_t *pieces, int n, std::uint8_t first);
+// Fills the n slots for such a number: the four chosen slots with pieces
+// from `first` up, the others with pieces from `other` up, in slot order.
+void UnrankFourOf(int rank, std::uint8_t *pieces, int n, std::uint8_t first, std::uint8_t other);
+
 }  // namespace tovo::cube

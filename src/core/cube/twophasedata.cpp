@@ -72,16 +72,6 @@ MoveTable<Phase2MoveCount> buildPermutationMoves(bool corners)
     return table;
 }
 
-constexpr int choose(int n, int k)
-{
-    if (k < 0 || k > n)
-        return 0;
-    int r = 1;
-    for (int i = 1; i <= k; ++i)
-        r = r * (n - k + i) / i;
-    return r;
-}
-
 // Which four of the eight U and D layer slots (corners, or the edges of
 // those layers) hold D-layer pieces, 0 when they are home; the pieces'
 // order within each layer does not count. D-layer pieces are 4 to 7 both
@@ -91,35 +81,14 @@ static_assert(DR == 4 && DFR == 4);
 
 int LayerSplit(const std::uint8_t *pieces)
 {
-    int s = 0;
-    int found = 0;
-    for (int j = 7; j >= 0; --j) {
-        if (pieces[j] >= DR) {
-            s += choose(7 - j, found + 1);
-            ++found;
-        }
-    }
-    return s;
+    return RankFourOf(pieces, 8, DR);
 }
 
 namespace {
 
 void setLayerSplit(std::uint8_t *pieces, int split)
 {
-    std::array<bool, 8> down{};
-    int found = 3;
-    for (int j = 0; j < 8 && found >= 0; ++j) {
-        const int n = choose(7 - j, found + 1);
-        if (split >= n) {
-            split -= n;
-            down[static_cast<std::size_t>(j)] = true;
-            --found;
-        }
-    }
-    std::uint8_t nextUp = UR;
-    std::uint8_t nextDown = DR;
-    for (std::size_t j = 0; j < 8; ++j)
-        pieces[j] = down[j] ? nextDown++ : nextUp++;
+    UnrankFourOf(split, pieces, 8, DR, UR);
 }
 
 // Where the middle-layer edges are and how each is flipped, in the order
