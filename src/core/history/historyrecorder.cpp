@@ -26,22 +26,6 @@ ResultValue shownAverage(const Session &session, AverageKind kind)
     return best ? best->shown() : 0;
 }
 
-template <typename T>
-HistoryResult<T> failure(QString error)
-{
-    HistoryResult<T> result;
-    result.error = std::move(error);
-    return result;
-}
-
-template <typename T>
-HistoryResult<T> success(T value)
-{
-    HistoryResult<T> result;
-    result.value = std::move(value);
-    return result;
-}
-
 }  // namespace
 
 HistoryFigures historyFigures(const Session &session)
@@ -243,61 +227,61 @@ HistoryResult<std::optional<HistorySessionInfo>> HistoryRecorder::restoreLatest(
 {
     using Result = std::optional<HistorySessionInfo>;
     if (!m_store)
-        return success<Result>(std::nullopt);
+        return historySuccess<Result>(std::nullopt);
     const auto latest = m_store->latestOpenSession();
     if (!latest)
-        return failure<Result>(latest.error);
+        return historyFailure<Result>(latest.error);
     if (!*latest.value)
-        return success<Result>(std::nullopt);
+        return historySuccess<Result>(std::nullopt);
     const qint64 id = **latest.value;
     // Another running copy holds it: this one starts its own.
     if (!lock(id))
-        return success<Result>(std::nullopt);
+        return historySuccess<Result>(std::nullopt);
     const auto loaded = m_store->loadSession(id);
     if (!loaded) {
         unlock();
-        return failure<Result>(loaded.error);
+        return historyFailure<Result>(loaded.error);
     }
     adopt(id, *loaded.value);
-    return success<Result>(loaded.value->info);
+    return historySuccess<Result>(loaded.value->info);
 }
 
 HistoryResult<HistorySessionInfo> HistoryRecorder::continueSession(qint64 id)
 {
     if (!m_store)
-        return failure<HistorySessionInfo>(QStringLiteral("没有打开的历史记录"));
+        return historyFailure<HistorySessionInfo>(QStringLiteral("没有打开的历史记录"));
     if (m_id == id) {
         const auto loaded = m_store->loadSession(id);
         if (!loaded)
-            return failure<HistorySessionInfo>(loaded.error);
-        return success(loaded.value->info);
+            return historyFailure<HistorySessionInfo>(loaded.error);
+        return historySuccess(loaded.value->info);
     }
     // The present session is safe in the history before it leaves the timer.
     if (auto error = saveAll())
-        return failure<HistorySessionInfo>(*error);
+        return historyFailure<HistorySessionInfo>(*error);
 
     std::unique_ptr<QLockFile> previous = std::move(m_lock);
     if (!lock(id)) {
         m_lock = std::move(previous);
-        return failure<HistorySessionInfo>(QStringLiteral("这个会话正由另一个运行中的计时器使用"));
+        return historyFailure<HistorySessionInfo>(QStringLiteral("这个会话正由另一个运行中的计时器使用"));
     }
     const auto loaded = m_store->loadSession(id);
     if (loaded && m_id) {
         if (auto error = m_store->endSession(*m_id, m_now())) {
             m_lock = std::move(previous);
-            return failure<HistorySessionInfo>(*error);
+            return historyFailure<HistorySessionInfo>(*error);
         }
     }
     if (!loaded) {
         m_lock = std::move(previous);
-        return failure<HistorySessionInfo>(loaded.error);
+        return historyFailure<HistorySessionInfo>(loaded.error);
     }
     previous.reset();
     adopt(id, *loaded.value);
     // Writing the row opens the session again.
     m_dirty = true;
     flush();
-    return success(loaded.value->info);
+    return historySuccess(loaded.value->info);
 }
 
 }  // namespace tovo

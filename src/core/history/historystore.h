@@ -100,6 +100,22 @@ struct HistoryResult {
     explicit operator bool() const { return value.has_value(); }
 };
 
+template <typename T>
+HistoryResult<T> historyFailure(QString error)
+{
+    HistoryResult<T> result;
+    result.error = std::move(error);
+    return result;
+}
+
+template <typename T>
+HistoryResult<T> historySuccess(T value)
+{
+    HistoryResult<T> result;
+    result.value = std::move(value);
+    return result;
+}
+
 // Where sessions and their attempts are kept. Every call is one transaction:
 // it is written whole or not at all, and a failure leaves what was stored
 // before as it was. Errors name the file and the reason.

@@ -197,22 +197,6 @@ constexpr const char *SessionColumns =
     "SELECT id, started, ended, cube_kind, mode, round_size, note, attempts, dnf_pop, best, average,"
     " std_dev, valid_count, valid_sum, best_ao5, best_ao12 FROM sessions";
 
-template <typename T>
-HistoryResult<T> failure(QString error)
-{
-    HistoryResult<T> result;
-    result.error = std::move(error);
-    return result;
-}
-
-template <typename T>
-HistoryResult<T> success(T value)
-{
-    HistoryResult<T> result;
-    result.value = std::move(value);
-    return result;
-}
-
 }  // namespace
 
 HistoryResult<std::unique_ptr<SqliteHistoryStore>> SqliteHistoryStore::open(const QString &path)
@@ -220,7 +204,7 @@ HistoryResult<std::unique_ptr<SqliteHistoryStore>> SqliteHistoryStore::open(cons
     using Result = HistoryResult<std::unique_ptr<SqliteHistoryStore>>;
     const QString shown = QDir::toNativeSeparators(path);
     const auto failed = [&](const QString &reason) {
-        return failure<std::unique_ptr<SqliteHistoryStore>>(
+        return historyFailure<std::unique_ptr<SqliteHistoryStore>>(
             QStringLiteral("历史记录 %1 无法打开：%2").arg(shown, reason));
     };
     if (!QSqlDatabase::isDriverAvailable(DriverName))
@@ -336,7 +320,7 @@ HistoryResult<qint64> SqliteHistoryStore::startSession(const HistorySessionInfo 
     const QSqlDatabase db = database();
     Transaction transaction(db);
     if (transaction.error())
-        return failure<qint64>(writeError(*transaction.error()));
+        return historyFailure<qint64>(writeError(*transaction.error()));
     qint64 id = 0;
     {
         Statement insert(db,
@@ -350,12 +334,12 @@ HistoryResult<qint64> SqliteHistoryStore::startSession(const HistorySessionInfo 
             .bind(info.roundSize)
             .bind(notNull(info.note));
         if (auto error = insert.run())
-            return failure<qint64>(writeError(*error));
+            return historyFailure<qint64>(writeError(*error));
         id = insert.query().lastInsertId().toLongLong();
     }
     if (auto error = transaction.commit())
-        return failure<qint64>(writeError(*error));
-    return success(id);
+        return historyFailure<qint64>(writeError(*error));
+    return historySuccess(id);
 }
 
 std::optional<QString> SqliteHistoryStore::write(qint64 id, const HistoryChange &change)
@@ -449,11 +433,11 @@ HistoryResult<std::optional<qint64>> SqliteHistoryStore::latestOpenSession()
 {
     QSqlQuery q(database());
     if (!q.exec(QStringLiteral("SELECT id FROM sessions WHERE ended IS NULL ORDER BY id DESC LIMIT 1")))
-        return failure<std::optional<qint64>>(readError(reasonOf(q.lastError())));
+        return historyFailure<std::optional<qint64>>(readError(reasonOf(q.lastError())));
     std::optional<qint64> id;
     if (q.next())
         id = q.value(0).toLongLong();
-    return success(id);
+    return historySuccess(id);
 }
 
 HistoryResult<HistorySession> SqliteHistoryStore::loadSession(qint64 id)
@@ -462,28 +446,28 @@ HistoryResult<HistorySession> SqliteHistoryStore::loadSession(qint64 id)
     // One read transaction: the attempts belong to the row that was read.
     Transaction transaction(db);
     if (transaction.error())
-        return failure<HistorySession>(readError(*transaction.error()));
+        return historyFailure<HistorySession>(readError(*transaction.error()));
     HistorySession session;
     {
         Statement row(db, (std::string(SessionColumns) + " WHERE id = ?").c_str());
         row.bind(id);
         if (auto error = row.run())
-            return failure<HistorySession>(readError(*error));
+            return historyFailure<HistorySession>(readError(*error));
         if (!row.query().next())
-            return failure<HistorySession>(readError(QStringLiteral("没有编号为 %1 的会话").arg(id)));
+            return historyFailure<HistorySession>(readError(QStringLiteral("没有编号为 %1 的会话").arg(id)));
         session.info = infoFrom(row.query());
     }
     {
         Statement attempts(db, "SELECT number, value, scramble, start FROM attempts WHERE session_id = ? ORDER BY number");
         attempts.bind(id);
         if (auto error = attempts.run())
-            return failure<HistorySession>(readError(*error));
+            return historyFailure<HistorySession>(readError(*error));
         session.attempts.reserve(static_cast<std::size_t>(std::max(session.info.figures.attempts, 0)));
         QSqlQuery &q = attempts.query();
         int expected = 1;
         while (q.next()) {
             if (q.value(0).toInt() != expected++)
-                return failure<HistorySession>(readError(QStringLiteral("会话 %1 的成绩编号不连续").arg(id)));
+                return historyFailure<HistorySession>(readError(QStringLiteral("会话 %1 的成绩编号不连续").arg(id)));
             session.attempts.push_back(HistoryAttempt{static_cast<ResultValue>(q.value(1).toLongLong()),
                                                       q.value(2).toString(), q.value(3).toDouble()});
         }
@@ -492,7 +476,7 @@ HistoryResult<HistorySession> SqliteHistoryStore::loadSession(qint64 id)
         Statement counts(db, "SELECT round, abandoned, voided FROM round_counts WHERE session_id = ? ORDER BY round");
         counts.bind(id);
         if (auto error = counts.run())
-            return failure<HistorySession>(readError(*error));
+            return historyFailure<HistorySession>(readError(*error));
         QSqlQuery &q = counts.query();
         while (q.next()) {
             session.counts.push_back(HistoryRoundCounts{q.value(0).toInt(), static_cast<quint32>(q.value(1).toLongLong()),
@@ -500,7 +484,7 @@ HistoryResult<HistorySession> SqliteHistoryStore::loadSession(qint64 id)
         }
     }
     transaction.commit();
-    return success(std::move(session));
+    return historySuccess(std::move(session));
 }
 
 HistoryResult<std::vector<HistorySessionInfo>> SqliteHistoryStore::listSessions()
@@ -508,11 +492,11 @@ HistoryResult<std::vector<HistorySessionInfo>> SqliteHistoryStore::listSessions(
     QSqlQuery q(database());
     q.setForwardOnly(true);
     if (!q.exec(sql(SessionColumns) + QStringLiteral(" ORDER BY started DESC, id DESC")))
-        return failure<std::vector<HistorySessionInfo>>(readError(reasonOf(q.lastError())));
+        return historyFailure<std::vector<HistorySessionInfo>>(readError(reasonOf(q.lastError())));
     std::vector<HistorySessionInfo> sessions;
     while (q.next())
         sessions.push_back(infoFrom(q));
-    return success(std::move(sessions));
+    return historySuccess(std::move(sessions));
 }
 
 HistoryResult<QStringList> SqliteHistoryStore::cubeKinds()
@@ -520,11 +504,11 @@ HistoryResult<QStringList> SqliteHistoryStore::cubeKinds()
     QSqlQuery q(database());
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT DISTINCT cube_kind FROM sessions ORDER BY cube_kind")))
-        return failure<QStringList>(readError(reasonOf(q.lastError())));
+        return historyFailure<QStringList>(readError(reasonOf(q.lastError())));
     QStringList kinds;
     while (q.next())
         kinds.append(q.value(0).toString());
-    return success(std::move(kinds));
+    return historySuccess(std::move(kinds));
 }
 
 HistoryResult<std::vector<HistoryDay>> SqliteHistoryStore::progress(const QString &cubeKind)
@@ -539,7 +523,7 @@ HistoryResult<std::vector<HistoryDay>> SqliteHistoryStore::progress(const QStrin
                    " FROM sessions WHERE cube_kind = ? GROUP BY day HAVING SUM(valid_count) > 0 ORDER BY day");
     days.bind(notNull(cubeKind));
     if (auto error = days.run())
-        return failure<std::vector<HistoryDay>>(readError(*error));
+        return historyFailure<std::vector<HistoryDay>>(readError(*error));
     std::vector<HistoryDay> out;
     QSqlQuery &q = days.query();
     while (q.next()) {
@@ -553,7 +537,7 @@ HistoryResult<std::vector<HistoryDay>> SqliteHistoryStore::progress(const QStrin
         day.bestAo12 = static_cast<ResultValue>(q.value(5).toLongLong());
         out.push_back(day);
     }
-    return success(std::move(out));
+    return historySuccess(std::move(out));
 }
 
 std::optional<QString> SqliteHistoryStore::setNote(qint64 id, const QString &note)
