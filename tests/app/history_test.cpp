@@ -30,16 +30,7 @@ private:
     // and start stamps, the counters and the current cell.
     QStringList shown()
     {
-        QStringList out;
-        const QAbstractItemModel *model = h->find<QTableView>("sgCube")->model();
-        for (int r = 0; r < model->rowCount(); ++r) {
-            QStringList row{model->headerData(r, Qt::Vertical).toString()};
-            for (int c = 0; c < model->columnCount(); ++c)
-                row << model->index(r, c).data().toString();
-            out << row.join(u'|');
-        }
-        for (const char *pane : {"slbCount", "slbFast", "slbSlow", "slbAve", "slbStd"})
-            out << h->text(pane);
+        QStringList out = h->shownResults();
         const Session &session = h->window->session();
         for (int n = 1; n <= session.attemptCount(); ++n)
             out << session.scramble(n) + u'@' + QString::number(session.startStamp(n), 'g', 17);

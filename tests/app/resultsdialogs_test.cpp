@@ -32,16 +32,7 @@ private:
     // status panes, and per attempt its scramble and start time.
     QStringList shown()
     {
-        QStringList out;
-        const QAbstractItemModel *model = grid()->model();
-        for (int r = 0; r < model->rowCount(); ++r) {
-            QStringList row{model->headerData(r, Qt::Vertical).toString()};
-            for (int c = 0; c < model->columnCount(); ++c)
-                row << model->index(r, c).data().toString();
-            out << row.join(u'|');
-        }
-        for (const char *pane : {"slbCount", "slbFast", "slbSlow", "slbAve", "slbStd"})
-            out << h->text(pane);
+        QStringList out = h->shownResults();
         const Session &session = h->window->session();
         const DateTimeFormat dates = DateTimeFormat::system();
         for (int n = 1; n <= session.attemptCount(); ++n)

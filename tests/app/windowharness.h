@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -150,6 +151,22 @@ struct Harness {
         return window->findChild<T *>(QString::fromLatin1(name));
     }
     QString text(const char *name) { return find<QLabel>(name)->text(); }
+    // What the window shows of the results: the grid row by row with its
+    // row labels, then the status panes.
+    QStringList shownResults()
+    {
+        QStringList out;
+        const QAbstractItemModel *model = find<QTableView>("sgCube")->model();
+        for (int r = 0; r < model->rowCount(); ++r) {
+            QStringList row{model->headerData(r, Qt::Vertical).toString()};
+            for (int c = 0; c < model->columnCount(); ++c)
+                row << model->index(r, c).data().toString();
+            out << row.join(u'|');
+        }
+        for (const char *pane : {"slbCount", "slbFast", "slbSlow", "slbAve", "slbStd"})
+            out << text(pane);
+        return out;
+    }
     // Runs a tool bar command as a click on its button would.
     void trigger(const char *name)
     {
