@@ -9,6 +9,8 @@
 //   history_bench [--folder DIR] [--attempts N] [--window PATH/tovotimer]
 //
 // The folder should be on the disk the history lives on (not a tmpfs).
+#include "tooloptions.h"
+
 #include <history/historyrecorder.h>
 #include <history/sqlitehistorystore.h>
 
@@ -160,10 +162,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    const auto option = [&](const QString &name, const QString &fallback) {
-        const qsizetype i = args.indexOf(name);
-        return i >= 0 && i + 1 < args.size() ? args[i + 1] : fallback;
-    };
+    const auto option = [&](const QString &name, const QString &fallback) { return optionValue(args, name, fallback); };
     QTemporaryDir temporary(QDir::currentPath() + QStringLiteral("/history-bench-XXXXXX"));
     const QString folder = option(QStringLiteral("--folder"), temporary.path());
     const int count = option(QStringLiteral("--attempts"), QStringLiteral("100000")).toInt();

@@ -8,6 +8,8 @@
 // The child (the same program with --child) restores the history's open
 // session, as the timer does at start-up, and settles attempts into it as
 // fast as it can, printing each attempt's number once AddAttempt returned.
+#include "tooloptions.h"
+
 #include <history/historyrecorder.h>
 #include <history/sqlitehistorystore.h>
 
@@ -140,10 +142,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    const auto option = [&](const QString &name, const QString &fallback) {
-        const qsizetype i = args.indexOf(name);
-        return i >= 0 && i + 1 < args.size() ? args[i + 1] : fallback;
-    };
+    const auto option = [&](const QString &name, const QString &fallback) { return optionValue(args, name, fallback); };
     if (args.contains(QStringLiteral("--child")))
         return runChild(option(QStringLiteral("--child"), QString()));
 

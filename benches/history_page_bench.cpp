@@ -6,7 +6,8 @@
 //   tovo_history_page_bench PATH [--runs N] [--session ID]
 //
 // Without --session the session with the most attempts is opened.
-#include <historychart.h>
+#include "tooloptions.h"
+
 #include <historypage.h>
 #include <mainwindow.h>
 
@@ -50,12 +51,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: tovo_history_page_bench PATH [--runs N] [--session ID]\n");
         return 2;
     }
-    const auto option = [&](const char *name, qint64 fallback) {
-        const qsizetype at = args.indexOf(QString::fromLatin1(name));
-        return at > 0 && at + 1 < args.size() ? args[at + 1].toLongLong() : fallback;
-    };
-    const int runs = static_cast<int>(std::max<qint64>(1, option("--runs", 5)));
-    qint64 sessionId = option("--session", 0);
+    const int runs = std::max(1, optionValue(args, QStringLiteral("--runs"), QStringLiteral("5")).toInt());
+    qint64 sessionId = optionValue(args, QStringLiteral("--session"), QStringLiteral("0")).toLongLong();
 
     QTemporaryDir dir;
     const QString copy = dir.filePath(QStringLiteral("history.sqlite3"));
