@@ -9,10 +9,12 @@
 //
 // Each generator gets its tables built before timing starts: min2phase.js
 // by initFull, cubing by a first scramble, this program by subtracting a run
-// of one scramble from a run of count + 1.
+// of one scramble from a run of count + 1. min2phase.js and cubing solve on
+// node's one thread; this program is measured on one core and on all.
 import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import { pathToFileURL } from 'node:url';
+import os from 'node:os';
 import path from 'node:path';
 
 const args = Object.fromEntries(
@@ -27,17 +29,23 @@ const rows = [];
 const report = (name, n, ms, totalMoves) =>
   rows.push({ generator: name, scrambles: n, 'per second': Math.round((n * 1000) / ms), 'ms each': +(ms / n).toFixed(3), 'mean length': +(totalMoves / n).toFixed(3) });
 
-// This program: the difference between count + 1 scrambles and one.
-{
+// This program: the difference between count + 1 scrambles and one. The
+// sheet is made on every core; pinned to one core with taskset, the same
+// run gives the rate of one solver thread, as node runs the others.
+const cores = os.availableParallelism();
+for (const pinned of [true, false]) {
   const run = (n) => {
+    const command = pinned ? 'taskset' : tovotimer;
+    const sheet = ['--scramble', '333', '--random-state', '--seed', '1', '--count', String(n)];
     const start = process.hrtime.bigint();
-    const out = execFileSync(tovotimer, ['--scramble', '333', '--random-state', '--seed', '1', '--count', String(n)], {
+    const out = execFileSync(command, pinned ? ['-c', '0', tovotimer, ...sheet] : sheet, {
       encoding: 'utf8', maxBuffer: 1 << 30, env: { ...process.env, DISPLAY: '' } });
     return { ms: Number(process.hrtime.bigint() - start) / 1e6, lines: out.split('\n').filter((l) => l.trim()) };
   };
   const one = run(1);
   const many = run(count + 1);
-  report('tovotimer', count, many.ms - one.ms, many.lines.slice(1).reduce((s, l) => s + moves(l), 0));
+  const name = pinned ? 'tovotimer, 1 core' : `tovotimer, ${cores} cores`;
+  report(name, count, many.ms - one.ms, many.lines.slice(1).reduce((s, l) => s + moves(l), 0));
 }
 
 // min2phase.js: full tables first, then solve random states.

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
+
+#include <random>
+
 using namespace tovo;
 
 namespace {
@@ -39,6 +43,25 @@ TEST(ScrambleSheet, TheSameSeedPrintsTheSameSheet)
     }
     const Sheet bigCube = MakeSheet({QStringLiteral("555"), 1, ScrambleMode::RandomMoves, 40, 9});
     EXPECT_EQ(bigCube.scrambles.value(0).count(QLatin1Char(' ')), 40);
+}
+
+// A sheet is made on several threads; its scrambles still come in the order
+// of their seeds, exactly as one generator drawing them one after another
+// gives them.
+TEST(ScrambleSheet, ScramblesFollowTheOrderOfTheirSeeds)
+{
+    const int count = 40;
+    const Sheet sheet = MakeSheet({QStringLiteral("333"), count, ScrambleMode::RandomState, 25, 99});
+    std::mt19937_64 seeds(99);
+    ScrambleGenerator generator([&seeds] { return static_cast<std::uint64_t>(seeds()); });
+    QStringList expected;
+    for (int i = 0; i < count; ++i)
+        expected.append(generator.NewScramble(QStringLiteral("三阶"), 25, ScrambleMode::RandomState));
+    EXPECT_EQ(sheet.scrambles, expected);
+
+    // Without a seed, every scramble of a sheet is a fresh one.
+    const Sheet unseeded = MakeSheet({QStringLiteral("444"), count, ScrambleMode::RandomMoves, 25, {}});
+    EXPECT_EQ(QSet<QString>(unseeded.scrambles.begin(), unseeded.scrambles.end()).size(), count);
 }
 
 TEST(ScrambleSheet, RefusesWhatItCannotPrint)

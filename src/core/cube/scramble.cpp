@@ -35,13 +35,14 @@ bool ScrambleGenerator::Ready(const QString &kind, ScrambleMode mode)
     return mode != ScrambleMode::RandomState || cube::RandomStateTablesReady(CubeSize(kind));
 }
 
-ScrambleGenerator::ScrambleGenerator()
-    : ScrambleGenerator([] {
-          return static_cast<std::uint64_t>(
-              std::chrono::high_resolution_clock::now().time_since_epoch().count());
-      })
+ScrambleGenerator::SeedSource ScrambleGenerator::ClockSeeds()
 {
+    return [] {
+        return static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    };
 }
+
+ScrambleGenerator::ScrambleGenerator() : ScrambleGenerator(ClockSeeds()) {}
 
 ScrambleGenerator::ScrambleGenerator(SeedSource seeds) : m_seeds(std::move(seeds)) {}
 

@@ -40,6 +40,9 @@ public:
     ScrambleGenerator();
     explicit ScrambleGenerator(SeedSource seeds);
 
+    // The default seeds: readings of a high-resolution clock.
+    static SeedSource ClockSeeds();
+
     // The scramble text: each move name, its suffix ("", "'" or "2") and one
     // space. For an unsupported kind the fixed text, without drawing. A
     // random-state scramble ignores the length; it may wait for the solver's

@@ -2,7 +2,15 @@
 
 #include "settings/options.h"
 
+#include <algorithm>
+#include <atomic>
+#include <algorithm>
+#include <atomic>
 #include <random>
+#include <thread>
+#include <vector>
+#include <thread>
+#include <vector>
 
 namespace tovo {
 
@@ -30,16 +38,33 @@ Sheet MakeSheet(const SheetRequest &request)
     if (request.length < lengths.min || request.length > lengths.max)
         return {{}, QStringLiteral("打乱步数须在 %1 到 %2 之间").arg(lengths.min).arg(lengths.max)};
 
-    // A given seed starts a sequence of seeds, one for each scramble.
-    ScrambleGenerator generator = request.seed
-                                      ? ScrambleGenerator([seeds = std::mt19937_64(*request.seed)]() mutable {
-                                            return static_cast<std::uint64_t>(seeds());
-                                        })
-                                      : ScrambleGenerator();
+    // Each scramble is drawn from a seed of its own, taken in order from
+    // the sequence that the given seed (or a reading of the clock) starts.
+    // A scramble depends on nothing else, so they are made on every core at
+    // once and still come out the same for the same seed.
+    std::mt19937_64 sequence(request.seed ? *request.seed : ScrambleGenerator::ClockSeeds()());
+    std::vector<std::uint64_t> scrambleSeeds(static_cast<std::size_t>(request.count));
+    for (std::uint64_t &seed : scrambleSeeds)
+        seed = static_cast<std::uint64_t>(sequence());
+    std::vector<QString> texts(scrambleSeeds.size());
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < texts.size(); i = next++) {
+            ScrambleGenerator generator([seed = scrambleSeeds[i]] { return seed; });
+            texts[i] = generator.NewScramble(kind, request.length, request.mode);
+        }
+    };
+    const std::size_t cores = std::max(std::thread::hardware_concurrency(), 1u);
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t i = 1; i < std::min(cores, texts.size()); ++i)
+            helpers.emplace_back(work);
+        work();
+    }
     Sheet sheet;
     sheet.scrambles.reserve(request.count);
-    for (int i = 0; i < request.count; ++i)
-        sheet.scrambles.append(generator.NewScramble(kind, request.length, request.mode));
+    for (QString &text : texts)
+        sheet.scrambles.append(std::move(text));
     return sheet;
 }
 
