@@ -4,11 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <algorithm>
-#include <atomic>
 #include <random>
-#include <thread>
-#include <vector>
 #include <thread>
 #include <vector>
 
