@@ -7,43 +7,29 @@ namespace tovo::cube::twophase {
 
 namespace {
 
-// Fills a table from a setter and a getter of one coordinate on the pieces,
-// turning each face a quarter at a time so the other powers come along.
-template <typename Set, typename Get>
-MoveTable<MoveCount> buildMoves(int count, Set set, Get get)
+// Fills a table of the given moves from a setter and a getter of one
+// coordinate on the pieces.
+template <std::size_t N, typename Set, typename Get>
+MoveTable<static_cast<int>(N)> buildMoves(int count, const std::array<Move, N> &moves, Set set, Get get)
 {
-    MoveTable<MoveCount> table;
-    table.next.resize(static_cast<std::size_t>(count * MoveCount));
+    MoveTable<static_cast<int>(N)> table;
+    table.next.resize(static_cast<std::size_t>(count) * N);
     for (int c = 0; c < count; ++c) {
         Cubies cube;
         set(cube, c);
-        for (int f = 0; f < 6; ++f) {
-            Cubies turned = cube;
-            for (int t = 0; t < 3; ++t) {
-                turned = turned * Cubies::OfMove(f * 3);
-                table.next[static_cast<std::size_t>(c * MoveCount + f * 3 + t)] =
-                    static_cast<std::uint16_t>(get(turned));
-            }
-        }
+        for (std::size_t k = 0; k < N; ++k)
+            table.next[static_cast<std::size_t>(c) * N + k] =
+                static_cast<std::uint16_t>(get(cube * Cubies::OfMove(moves[k])));
     }
     return table;
 }
 
-template <typename Set, typename Get>
-MoveTable<Phase2MoveCount> buildPhase2Moves(int count, Set set, Get get)
-{
-    MoveTable<Phase2MoveCount> table;
-    table.next.resize(static_cast<std::size_t>(count * Phase2MoveCount));
-    for (int c = 0; c < count; ++c) {
-        Cubies cube;
-        set(cube, c);
-        for (int k = 0; k < Phase2MoveCount; ++k) {
-            const Cubies turned = cube * Cubies::OfMove(Phase2Moves[static_cast<std::size_t>(k)]);
-            table.next[static_cast<std::size_t>(c * Phase2MoveCount + k)] = static_cast<std::uint16_t>(get(turned));
-        }
-    }
-    return table;
-}
+constexpr std::array<Move, MoveCount> AllMoves = [] {
+    std::array<Move, MoveCount> moves{};
+    for (Move m = 0; m < MoveCount; ++m)
+        moves[static_cast<std::size_t>(m)] = m;
+    return moves;
+}();
 
 // The move table of a permutation of eight pieces that the second phase's
 // moves keep in the first eight slots (the corners, or the U and D layer
@@ -164,10 +150,10 @@ std::size_t Tables::bytes() const
 std::unique_ptr<const Tables> BuildTables()
 {
     auto t = std::make_unique<Tables>();
-    t->twist = buildMoves(TwistCount, [](Cubies &c, int v) { c.SetTwist(v); }, [](const Cubies &c) { return c.Twist(); });
-    t->flip = buildMoves(FlipCount, [](Cubies &c, int v) { c.SetFlip(v); }, [](const Cubies &c) { return c.Flip(); });
-    t->slice = buildMoves(SliceFlipCount, setSliceFlip, SliceFlip);
-    const MoveTable<MoveCount> sliceOnly = buildMoves(SliceCount, [](Cubies &c, int v) { c.SetSlice(v); }, [](const Cubies &c) { return c.Slice(); });
+    t->twist = buildMoves(TwistCount, AllMoves, [](Cubies &c, int v) { c.SetTwist(v); }, [](const Cubies &c) { return c.Twist(); });
+    t->flip = buildMoves(FlipCount, AllMoves, [](Cubies &c, int v) { c.SetFlip(v); }, [](const Cubies &c) { return c.Flip(); });
+    t->slice = buildMoves(SliceFlipCount, AllMoves, setSliceFlip, SliceFlip);
+    const MoveTable<MoveCount> sliceOnly = buildMoves(SliceCount, AllMoves, [](Cubies &c, int v) { c.SetSlice(v); }, [](const Cubies &c) { return c.Slice(); });
     t->twistSeen = symmetry::conjugation(TwistCount, [](Cubies &c, int v) { c.SetTwist(v); },
                                          [](const Cubies &c) { return c.Twist(); });
     const symmetry::Conjugation flipSeen = symmetry::conjugation(
@@ -186,14 +172,14 @@ std::unique_ptr<const Tables> BuildTables()
     static_assert(LayerEdgeCount == CornerPermCount);
     const MoveTable<Phase2MoveCount> cornerPerm = buildPermutationMoves(true);
     const MoveTable<Phase2MoveCount> layerEdges = buildPermutationMoves(false);
-    t->slicePerm = buildPhase2Moves(SlicePermCount, [](Cubies &c, int v) { c.SetSlicePermutation(v); },
+    t->slicePerm = buildMoves(SlicePermCount, Phase2Moves, [](Cubies &c, int v) { c.SetSlicePermutation(v); },
                                     [](const Cubies &c) { return c.SlicePermutation(); });
     const auto setEdgeSplit = [](Cubies &c, int v) { setLayerSplit(c.ep.data(), v); };
     const auto edgeSplit = [](const Cubies &c) { return LayerSplit(c.ep.data()); };
     const auto setCornerSplit = [](Cubies &c, int v) { setLayerSplit(c.cp.data(), v); };
     const auto cornerSplit = [](const Cubies &c) { return LayerSplit(c.cp.data()); };
-    t->edgeSplit = buildPhase2Moves(EdgeSplitCount, setEdgeSplit, edgeSplit);
-    t->cornerSplit = buildPhase2Moves(EdgeSplitCount, setCornerSplit, cornerSplit);
+    t->edgeSplit = buildMoves(EdgeSplitCount, Phase2Moves, setEdgeSplit, edgeSplit);
+    t->cornerSplit = buildMoves(EdgeSplitCount, Phase2Moves, setCornerSplit, cornerSplit);
     t->slicePermSeen = symmetry::conjugation(SlicePermCount, [](Cubies &c, int v) { c.SetSlicePermutation(v); },
                                              [](const Cubies &c) { return c.SlicePermutation(); });
     t->edgeSplitSeen = symmetry::conjugation(EdgeSplitCount, setEdgeSplit, edgeSplit);
