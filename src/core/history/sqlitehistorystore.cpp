@@ -113,6 +113,17 @@ private:
     bool m_ok = false;
 };
 
+// Runs an update of the session `id`; an error text when it fails or
+// there is no such session.
+std::optional<QString> runOnSession(Statement &update, qint64 id)
+{
+    if (auto error = update.run())
+        return error;
+    if (update.query().numRowsAffected() != 1)
+        return QStringLiteral("没有编号为 %1 的会话").arg(id);
+    return std::nullopt;
+}
+
 std::optional<QString> exec(const QSqlDatabase &db, const char *text)
 {
     QSqlQuery query(db);
@@ -367,10 +378,8 @@ std::optional<QString> SqliteHistoryStore::write(qint64 id, const HistoryChange 
             .bind(qint64{f.bestAo5})
             .bind(qint64{f.bestAo12})
             .bind(id);
-        if (auto error = row.run())
+        if (auto error = runOnSession(row, id))
             return writeError(*error);
-        if (row.query().numRowsAffected() != 1)
-            return writeError(QStringLiteral("没有编号为 %1 的会话").arg(id));
 
         Statement drop(db, "DELETE FROM attempts WHERE session_id = ? AND number >= ?");
         drop.bind(id).bind(change.firstAttempt);
@@ -410,23 +419,26 @@ std::optional<QString> SqliteHistoryStore::write(qint64 id, const HistoryChange 
     return std::nullopt;
 }
 
-std::optional<QString> SqliteHistoryStore::endSession(qint64 id, OleDate ended)
+std::optional<QString> SqliteHistoryStore::updateSession(qint64 id, const char *text, const QVariant &value)
 {
     const QSqlDatabase db = database();
     Transaction transaction(db);
     if (transaction.error())
         return writeError(*transaction.error());
     {
-        Statement end(db, "UPDATE sessions SET ended = ? WHERE id = ?");
-        end.bind(ended).bind(id);
-        if (auto error = end.run())
+        Statement update(db, text);
+        update.bind(value).bind(id);
+        if (auto error = runOnSession(update, id))
             return writeError(*error);
-        if (end.query().numRowsAffected() != 1)
-            return writeError(QStringLiteral("没有编号为 %1 的会话").arg(id));
     }
     if (auto error = transaction.commit())
         return writeError(*error);
     return std::nullopt;
+}
+
+std::optional<QString> SqliteHistoryStore::endSession(qint64 id, OleDate ended)
+{
+    return updateSession(id, "UPDATE sessions SET ended = ? WHERE id = ?", ended);
 }
 
 HistoryResult<std::optional<qint64>> SqliteHistoryStore::latestOpenSession()
@@ -546,21 +558,7 @@ std::optional<QString> SqliteHistoryStore::setNote(qint64 id, const QString &not
         return writeError(QStringLiteral("备注长于 200 个字符"));
     if (note.contains(QLatin1Char('\n')) || note.contains(QLatin1Char('\r')))
         return writeError(QStringLiteral("备注里有换行"));
-    const QSqlDatabase db = database();
-    Transaction transaction(db);
-    if (transaction.error())
-        return writeError(*transaction.error());
-    {
-        Statement update(db, "UPDATE sessions SET note = ? WHERE id = ?");
-        update.bind(notNull(note)).bind(id);
-        if (auto error = update.run())
-            return writeError(*error);
-        if (update.query().numRowsAffected() != 1)
-            return writeError(QStringLiteral("没有编号为 %1 的会话").arg(id));
-    }
-    if (auto error = transaction.commit())
-        return writeError(*error);
-    return std::nullopt;
+    return updateSession(id, "UPDATE sessions SET note = ? WHERE id = ?", notNull(note));
 }
 
 std::optional<QString> SqliteHistoryStore::deleteSessions(const std::vector<qint64> &ids)

@@ -4,6 +4,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 
@@ -47,6 +48,9 @@ private:
 
     QString writeError(const QString &reason) const;
     QString readError(const QString &reason) const;
+    // Sets one column of the session `id` (`text` binds the value, then the
+    // id) in a transaction of its own.
+    std::optional<QString> updateSession(qint64 id, const char *text, const QVariant &value);
 
     QString m_path;
     QString m_connection;
