@@ -2,14 +2,13 @@
 
 #include "fonts.h"
 #include "historylistmodel.h"
+#include "resultsfiledialog.h"
 
 #include <files/resultsfile.h>
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -24,15 +23,6 @@
 #include <algorithm>
 
 namespace tovo {
-
-namespace {
-
-QString resultsFilter()
-{
-    return QStringLiteral("文本文件 (*.txt)");
-}
-
-}  // namespace
 
 HistoryPage::HistoryPage(HistoryStore *store, HistoryPageEnvironment environment, QWidget *parent)
     : QWidget(parent), m_store(store), m_env(std::move(environment))
@@ -304,16 +294,8 @@ void HistoryPage::exportSelected()
     for (HistorySession &session : sessions)
         std::move(session.attempts.begin(), session.attempts.end(), std::back_inserter(attempts));
 
-    const QString chosen = m_env.saveFileName(QStringLiteral("导出成绩"), resultsFilter());
-    if (chosen.isEmpty())
-        return;
-    const QString path = resultsFileName(chosen);
-    // The dialog asked about the name as chosen, not the one with ".txt".
-    if (path != chosen && QFileInfo::exists(path)
-        && m_env.ask(QStringLiteral("导出成绩"),
-                     QStringLiteral("%1 已经存在。\n要替换它吗？").arg(QDir::toNativeSeparators(path)),
-                     QMessageBox::Yes | QMessageBox::No)
-               != QMessageBox::Yes)
+    const QString path = ChooseResultsFileToWrite(QStringLiteral("导出成绩"), m_env.saveFileName, m_env.ask);
+    if (path.isEmpty())
         return;
     if (const auto error = saveResults(path, attempts, m_env.style().dates))
         fail(*error);

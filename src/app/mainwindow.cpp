@@ -7,6 +7,7 @@
 #include "optionspage.h"
 #include "platform/devices.h"
 #include "platform/keyboardlayer.h"
+#include "resultsfiledialog.h"
 #include "timerpage.h"
 #include "toolbar.h"
 
@@ -22,7 +23,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -42,12 +42,6 @@ namespace {
 QString version()
 {
     return QString::fromUtf16(ProgramVersion);
-}
-
-// Results files are plain text files.
-QString resultsFilter()
-{
-    return QStringLiteral("文本文件 (*.txt)");
 }
 
 // The tabs: rounded, each in the colour of its page.
@@ -379,17 +373,8 @@ void TFormMain1::btnSaveClick()
 {
     if (m_session.attemptCount() == 0)
         return;
-    const QString chosen = m_env.saveFileName(QStringLiteral("保存成绩"), resultsFilter());
-    if (chosen.isEmpty())
-        return;
-    const QString path = resultsFileName(chosen);
-    // The dialog asked about the name as chosen; a file under the name with
-    // ".txt" added is not replaced without asking either.
-    if (path != chosen && QFileInfo::exists(path)
-        && m_env.ask(QStringLiteral("保存成绩"),
-                     QStringLiteral("%1 已经存在。\n要替换它吗？").arg(QDir::toNativeSeparators(path)),
-                     QMessageBox::Yes | QMessageBox::No)
-               != QMessageBox::Yes)
+    const QString path = ChooseResultsFileToWrite(QStringLiteral("保存成绩"), m_env.saveFileName, m_env.ask);
+    if (path.isEmpty())
         return;
     if (const auto error = saveResults(path, m_session, m_dates))
         m_env.error(*error);
@@ -411,7 +396,7 @@ void TFormMain1::btnOpenClick()
         }
     }
     // The results are cleared only when a file is chosen and reads whole.
-    const QString path = m_env.openFileName(QStringLiteral("导入历史成绩"), resultsFilter());
+    const QString path = m_env.openFileName(QStringLiteral("导入历史成绩"), ResultsFileFilter());
     if (path.isEmpty())
         return;
     std::optional<QString> error;
