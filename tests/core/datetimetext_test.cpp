@@ -107,6 +107,52 @@ TEST(DateTimeFormat, ReadsTheFormsOtherMachinesWrite)
     EXPECT_EQ(pinned().parse(QStringLiteral("2009/5/17 20:15:07")), t);
 }
 
+// Hours, minutes and seconds read with one digit or two in every form read,
+// as the program of old wrote them ("8:01:02"), and the locale's own form is
+// still what is written.
+TEST(DateTimeFormat, ReadsOneDigitTimeFields)
+{
+    const OleDate t = toOleDate(QDateTime(QDate(2009, 5, 17), QTime(8, 1, 2)));
+    struct Case {
+        const char *name;
+        QLocale locale;
+        const char16_t *text;
+        std::optional<OleDate> read;
+    };
+    const Case cases[] = {
+        {"one-digit hour", zhCN(), u"2009/5/17 8:01:02", t},
+        {"two-digit hour", zhCN(), u"2009/5/17 08:01:02", t},
+        {"one-digit minute and second", zhCN(), u"2009/5/17 8:1:2", t},
+        {"dashes", zhCN(), u"2009-5-17 8:01:02", t},
+        {"zone word before", zhCN(), u"2009/5/17 CST 8:01:02", t},
+        {"zone word after", zhCN(), u"2009/5/17 8:01:02 GMT+8", t},
+        {"ISO 8601", zhCN(), u"2009-05-17T8:01:02", t},
+        {"ISO 8601 with a zone", zhCN(), u"2009-05-17T8:1:02Z", t},
+        {"C locale", QLocale::c(), u"17 May 2009 8:01:02", t},
+        {"C locale zone word", QLocale::c(), u"17 May 2009 8:01:02 UTC", t},
+        {"C locale ISO 8601", QLocale::c(), u"2009-05-17T8:01:02", t},
+        {"hour 24", zhCN(), u"2009/5/17 24:01:02", std::nullopt},
+        {"hour 24, C locale", QLocale::c(), u"17 May 2009 24:01:02", std::nullopt},
+        {"ISO 8601 hour 24", zhCN(), u"2009-05-17T24:01:02", std::nullopt},
+        {"minute 60", zhCN(), u"2009/5/17 8:60:02", std::nullopt},
+        {"three-digit hour", zhCN(), u"2009/5/17 008:01:02", std::nullopt},
+    };
+    for (const Case &c : cases) {
+        const DateTimeFormat format = DateTimeFormat::forLocale(c.locale);
+        EXPECT_EQ(format.parse(QString::fromUtf16(c.text)), c.read) << c.name;
+        DateTimeReader reader(format);
+        EXPECT_EQ(reader.read(QString::fromUtf16(c.text)), c.read) << c.name;
+    }
+    // Read after a text of the same date, as a file's lines are.
+    const DateTimeFormat zh = DateTimeFormat::forLocale(zhCN());
+    DateTimeReader reader(zh);
+    EXPECT_TRUE(reader.read(u"2009/5/17 20:15:07").has_value());
+    EXPECT_EQ(reader.read(u"2009/5/17 8:01:02"), t);
+    EXPECT_EQ(reader.read(u"2009/5/17 24:01:02"), std::nullopt);
+    EXPECT_EQ(DateTimeFormat::forLocale(zhCN()).text(t), u"2009/5/17 08:01:02");
+    EXPECT_EQ(DateTimeFormat::forLocale(QLocale::c()).text(t), u"17 May 2009 08:01:02");
+}
+
 TEST(DateTimeFormat, TwoDigitYearsReadInTheRecentCentury)
 {
     const DateTimeFormat format(QLocale::c(), QStringLiteral("M/d/yy"), QStringLiteral("h:mm:ss AP"));

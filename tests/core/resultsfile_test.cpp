@@ -245,6 +245,22 @@ TEST_F(ResultsTest, ImportAppendsAfterTheAttemptsAndReplays)
     EXPECT_EQ(session.grid().cell(1, 2), u"40.00");
 }
 
+// A file from a zh_CN desktop whose long time has a one-digit hour: every
+// line imports, and the file written back has the locale's two digits.
+TEST_F(ResultsTest, ImportsOneDigitHoursOfAChineseDesktop)
+{
+    const DateTimeFormat zh = DateTimeFormat::forLocale(QLocale(QLocale::Chinese, QLocale::China));
+    const QString file = path("zh.txt");
+    putFile(file, gb2312(QStringLiteral("12000@ R U @2009/5/17 20:15:07\r\n"
+                                        "15000@ B L @2009/5/17 8:01:02\r\n"
+                                        "16000@F@2009/5/18 9:05:00\r\n")));
+    ASSERT_EQ(importResults(file, session, zh, ImportMode::Append), std::nullopt);
+    ASSERT_EQ(session.attemptCount(), 3);
+    EXPECT_EQ(session.startStamp(2), at(17, 8, 1, 2));
+    EXPECT_EQ(session.startStamp(3), at(18, 9, 5, 0));
+    EXPECT_THAT(resultsText(session, zh).text.toStdString(), HasSubstr("15000@ B L @2009/5/17 08:01:02\r\n"));
+}
+
 TEST_F(ResultsTest, ImportCanReplaceTheAttempts)
 {
     add(10000, QStringLiteral("R"), at(1, 10, 0, 0));

@@ -102,6 +102,40 @@ QString withoutZoneField(const QString &timeFormat)
     return format.trimmed();
 }
 
+// The time format for reading: hours, minutes and seconds with one or two
+// digits, whatever the format writes, so "8:01:02" reads as "08:01:02" does.
+QString withOneOrTwoDigits(const QString &timeFormat)
+{
+    QString out;
+    bool quoted = false;
+    for (qsizetype i = 0; i < timeFormat.size(); ++i) {
+        const QChar c = timeFormat[i];
+        if (c == u'\'')
+            quoted = !quoted;
+        const bool field = !quoted && (c == u'h' || c == u'H' || c == u'm' || c == u's');
+        if (field && i > 0 && timeFormat[i - 1] == c && !out.isEmpty() && out.back() == c)
+            continue;
+        out += c;
+    }
+    return out;
+}
+
+// An ISO 8601 text whose hours, minutes or seconds have one digit, with
+// those made two; any other text as it is.
+QString withTwoDigitTime(const QString &text)
+{
+    static const QRegularExpression iso(
+        QStringLiteral("^(\\d{4}-\\d{2}-\\d{2}[T ])(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?(.*)$"));
+    const QRegularExpressionMatch m = iso.match(text);
+    if (!m.hasMatch())
+        return text;
+    const auto two = [](QStringView digits) { return digits.size() == 1 ? QLatin1Char('0') + digits.toString() : digits.toString(); };
+    QString out = m.captured(1) + two(m.capturedView(2)) + u':' + two(m.capturedView(3));
+    if (m.capturedLength(4) > 0)
+        out += u':' + two(m.capturedView(4));
+    return out + m.captured(5);
+}
+
 // The date format with "-" in place of "/" and the other way round, both
 // outside quoted text.
 QString swappedSeparators(const QString &dateFormat)
@@ -188,7 +222,7 @@ DateTimeFormat DateTimeFormat::forLocale(const QLocale &locale)
 
 DateTimeFormat::DateTimeFormat(QLocale locale, QString dateFormat, QString timeFormat)
     : m_locale(std::move(locale)), m_dateFormats{dateFormat}, m_timeFormat(withoutZoneField(timeFormat)),
-      m_twoDigitYear(hasTwoDigitYear(dateFormat))
+      m_readTimeFormat(withOneOrTwoDigits(m_timeFormat)), m_twoDigitYear(hasTwoDigitYear(dateFormat))
 {
     const QString swapped = swappedSeparators(dateFormat);
     if (swapped != dateFormat)
@@ -216,11 +250,11 @@ QString DateTimeFormat::text(OleDate date) const
 
 QTime DateTimeFormat::readTime(QStringView text) const
 {
-    const QTime time = m_locale.toTime(text.toString(), m_timeFormat);
+    const QTime time = m_locale.toTime(text.toString(), m_readTimeFormat);
     if (time.isValid())
         return time;
     for (const QString &withoutZone : withoutZoneWords(text)) {
-        const QTime t = m_locale.toTime(withoutZone, m_timeFormat);
+        const QTime t = m_locale.toTime(withoutZone, m_readTimeFormat);
         if (t.isValid())
             return t;
     }
@@ -231,7 +265,7 @@ std::optional<OleDate> DateTimeFormat::parseWithFormats(const QString &text, boo
 {
     for (const QString &dateFormat : m_dateFormats) {
         // The wall-clock date and time as written.
-        const QDateTime dt = m_locale.toDateTime(text, dateFormat + QLatin1Char(' ') + m_timeFormat);
+        const QDateTime dt = m_locale.toDateTime(text, dateFormat + QLatin1Char(' ') + m_readTimeFormat);
         if (dt.isValid())
             return oleDate(withCentury(dt.date()), dt.time());
         if (!dateAlone)
@@ -255,7 +289,7 @@ std::optional<OleDate> DateTimeFormat::parse(const QString &text) const
         if (auto stamp = parseWithFormats(withoutZone, false))
             return stamp;
     }
-    const QDateTime iso = QDateTime::fromString(trimmed, Qt::ISODateWithMs);
+    const QDateTime iso = QDateTime::fromString(withTwoDigitTime(trimmed), Qt::ISODateWithMs);
     if (iso.isValid())
         return oleDate(iso.date(), iso.time());
     return std::nullopt;

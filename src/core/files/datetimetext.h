@@ -29,8 +29,8 @@ public:
     DateTimeFormat(QLocale locale, QString dateFormat, QString timeFormat);
 
     QString text(OleDate date) const;
-    // Reads a text written by text(); nothing when it does not parse. Also
-    // read: a zone word before or after the time, "-" in place of "/" in
+    // Reads a text written by text(); nothing when it does not parse. Hours,
+    // minutes and seconds are read with one or two digits. Also read: a zone word before or after the time, "-" in place of "/" in
     // the date and the other way round, and ISO 8601. The date and time are
     // taken as written, whatever zone the text names. A two-digit year is
     // taken in the century that puts it at most 19 years after the current
@@ -49,6 +49,7 @@ private:
     // The date format first, then its variants with other separators.
     QStringList m_dateFormats;
     QString m_timeFormat;
+    QString m_readTimeFormat;  // m_timeFormat with one-or-two-digit fields
     bool m_twoDigitYear;
 };
 
