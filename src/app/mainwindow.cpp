@@ -169,7 +169,9 @@ TFormMain1::TFormMain1(WindowEnvironment environment, QWidget *parent)
             [this] { guard([this] { splResultChange(); }); });
     connect(m_timerPage, &TimerPage::modeLocked, m_optionsPage, &OptionsPage::setModeLocked);
     connect(m_timerPage, &TimerPage::linkClicked, this, [this] { selectPage(AboutPageIndex); });
-    connect(m_optionsPage, &OptionsPage::cubeChanged, this, [this] { guard([this] { m_timer->NewScramble(); }); });
+    // An attempt under way keeps its scramble; the next one is of the new kind.
+    connect(m_optionsPage, &OptionsPage::cubeChanged, this,
+            [this] { guard([this] { m_timer->BtnNewsgroupsClick(); }); });
     connect(m_optionsPage, &OptionsPage::otherChanged, this, [this] { guard([this] { chgOtherChange(); }); });
     connect(m_optionsPage, &OptionsPage::modeChanged, this, [this] { guard([this] { m_recorder->modeChanged(); }); });
     connect(m_optionsPage, &OptionsPage::scrambleImageChanged, m_timerPage, &TimerPage::ShowScrambleImage);
@@ -382,6 +384,12 @@ void TFormMain1::btnSaveClick()
 
 void TFormMain1::btnOpenClick()
 {
+    // An import would take the slot that holds the start of the attempt
+    // under way.
+    if (const auto refusal = refusalWhileUnderWay(QStringLiteral("导入历史成绩"))) {
+        m_timerPage->showStatusMessage(*refusal);
+        return;
+    }
     ImportMode mode = ImportMode::Append;
     if (m_session.attemptCount() > 0) {
         switch (m_env.ask(QStringLiteral("确定"), QStringLiteral("导入历史成绩，是否清除现有成绩？"),
@@ -406,6 +414,18 @@ void TFormMain1::btnOpenClick()
         return;
     }
     m_timer->UpdateCounts();
+}
+
+std::optional<QString> TFormMain1::refusalWhileUnderWay(const QString &command) const
+{
+    switch (m_timer->phase()) {
+    case Phase::Timing:
+        return QStringLiteral("计时中不能%1").arg(command);
+    case Phase::Finished:
+        return QStringLiteral("请先提交、记录或作废本次成绩，再%1").arg(command);
+    default:
+        return std::nullopt;
+    }
 }
 
 void TFormMain1::RzButton1Click()

@@ -120,6 +120,8 @@ private:
     void btnSaveClick();
     void btnOpenClick();
     void BtnSaveAllClick();
+    // Why `command` cannot run now: an attempt is under way.
+    std::optional<QString> refusalWhileUnderWay(const QString &command) const;
     // Opens the history and takes back the session that was open in it.
     void openHistory();
     // The options and counters follow a session taken from the history.

@@ -68,8 +68,8 @@ std::optional<qint64> TFormMain1::historySessionId() const
 
 std::optional<QString> TFormMain1::openHistorySession(qint64 id)
 {
-    if (m_timer->phase() == Phase::Timing)
-        return QStringLiteral("计时中不能打开历史会话");
+    if (auto refusal = refusalWhileUnderWay(QStringLiteral("打开历史会话")))
+        return refusal;
     HistoryResult<HistorySessionInfo> opened;
     replay([&] { opened = m_recorder->continueSession(id); });
     if (!opened)

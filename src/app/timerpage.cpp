@@ -38,6 +38,13 @@ QString colored(const QString &text, const QColor &color)
     return QStringLiteral("<span style=\"color:%1\">%2</span>").arg(color.name(), text.toHtmlEscaped());
 }
 
+// A pane sizes itself to its text inside the status bar but never widens the
+// window: when the bar is too narrow, the text is clipped.
+void clipToTheBar(QLabel *pane)
+{
+    pane->setMinimumWidth(1);
+}
+
 QLabel *paneLabel(const QString &name, const QColor &color, QWidget *parent)
 {
     auto *label = new QLabel(parent);
@@ -47,6 +54,7 @@ QLabel *paneLabel(const QString &name, const QColor &color, QWidget *parent)
         p.setColor(QPalette::WindowText, color);
     label->setPalette(p);
     label->setContentsMargins(2, 0, 3, 0);
+    clipToTheBar(label);
     return label;
 }
 
@@ -59,6 +67,7 @@ KeyPane::KeyPane(const QString &objectName, const QString &fieldLabel, const QSt
     setToolTip(QStringLiteral("双击修改按键设置"));
     setTextFormat(Qt::RichText);
     setContentsMargins(2, 0, 3, 0);
+    clipToTheBar(this);
     setBlack(false);
 }
 
@@ -287,8 +296,17 @@ QStatusBar *TimerPage::buildStatusBar()
         bar->addWidget(pane);
         connect(pane, &KeyPane::doubleClicked, this, &TimerPage::onKeyPaneDoubleClicked);
     }
-    auto *empty = paneLabel(QStringLiteral("RzStatusPane1"), {}, bar);
-    bar->addWidget(empty, 1);
+    // Passing messages (保存历史记录, refused commands) beside the panes,
+    // never over them.
+    m_slbMessage = paneLabel(QStringLiteral("slbMessage"), {}, bar);
+    bar->addWidget(m_slbMessage, 1);
+    m_messageTimer = new QTimer(this);
+    m_messageTimer->setSingleShot(true);
+    m_messageTimer->setInterval(MessageShownMs);
+    connect(m_messageTimer, &QTimer::timeout, this, [this] {
+        m_slbMessage->clear();
+        m_slbMessage->setToolTip(QString());
+    });
 
     m_link = new QLabel(QStringLiteral("^拓拓沃沃^"), bar);
     m_link->setObjectName(QStringLiteral("RzURLLabel1"));
@@ -397,7 +415,14 @@ void TimerPage::AdjustTimerWidth()
 
 void TimerPage::showStatusMessage(const QString &text)
 {
-    m_statusBar->showMessage(text, 8000);
+    m_slbMessage->setText(text);
+    m_slbMessage->setToolTip(text);
+    m_messageTimer->start();
+}
+
+QString TimerPage::statusMessage() const
+{
+    return m_slbMessage->text();
 }
 
 void TimerPage::beginReplay()
@@ -461,8 +486,9 @@ void TimerPage::scrambleChanged()
 void TimerPage::scramblePending()
 {
     QTimer::singleShot(20, this, [this] {
-        // Only the placeholder is replaced; a scramble drawn meanwhile stays.
-        if (m_timer.scramble() == QStringView(PendingScrambleText))
+        // Only the placeholder is replaced; a scramble drawn meanwhile stays,
+        // and so does the placeholder an attempt under way was started from.
+        if (m_timer.scramble() == QStringView(PendingScrambleText) && !m_timer.attemptUnderWay())
             m_timer.NewScramble();
     });
 }

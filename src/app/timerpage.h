@@ -15,6 +15,7 @@
 class QPlainTextEdit;
 class QStatusBar;
 class QTableView;
+class QTimer;
 
 namespace tovo {
 
@@ -72,9 +73,12 @@ public:
     // Shows or hides the scramble picture as the option says, drawing the
     // shown scramble.
     void ShowScrambleImage();
-    // Replays feed the grid and the chart in one batch.
-    // A passing message in the status bar, over its panes for a while.
+    // A passing message in the status bar's message pane, beside the other
+    // panes, for MessageShownMs.
+    static constexpr int MessageShownMs = 8000;
     void showStatusMessage(const QString &text);
+    QString statusMessage() const;
+    // Replays feed the grid and the chart in one batch.
     void beginReplay();
     void endReplay();
 
@@ -151,6 +155,8 @@ private:
     QLabel *m_slbAve = nullptr;
     QLabel *m_slbStd = nullptr;
     std::array<KeyPane *, 4> m_keyPanes{};
+    QLabel *m_slbMessage = nullptr;
+    QTimer *m_messageTimer = nullptr;
     QLabel *m_link = nullptr;
     bool m_linkRed = false;
     Beeper m_beeper;

@@ -197,6 +197,34 @@ private Q_SLOTS:
         QVERIFY(bar.left() - tabs.right() < 30);
         QVERIFY(h->window->toolBar().isVisible());
     }
+
+    // The status panes grow with their texts inside the bar; the window
+    // keeps the width it was given through solves and an import, and so
+    // does the settings file.
+    void windowKeepsItsWidthWhateverThePanesHold()
+    {
+        h->window->resize(800, 600);
+        QCoreApplication::processEvents();
+        QCOMPARE(h->window->width(), 800);
+        for (int i = 0; i < 20; ++i) {
+            h->solve(61234 + 1111 * static_cast<quint32>(i));
+            QCoreApplication::processEvents();
+            QCOMPARE(h->window->width(), 800);
+        }
+        QByteArray file;
+        for (int i = 0; i < 30; ++i)
+            file += QByteArray::number(3599999 - i * 7919) + "@R U F@\r\n1000000002@U@\r\n";
+        QVERIFY(writeFile(f.path(QStringLiteral("many.txt")), file));
+        h->fileNames = {f.path(QStringLiteral("many.txt"))};
+        h->answers = {QMessageBox::No};
+        h->trigger("btnOpen");
+        QCoreApplication::processEvents();
+        QCOMPARE(h->window->session().attemptCount(), 80);
+        QCOMPARE(h->window->width(), 800);
+        QVERIFY(h->window->minimumWidth() <= 800);
+        h->window->close();
+        QVERIFY(readFile(f.settings).contains("Width=800"));
+    }
 };
 
 QTEST_MAIN(GridLayoutTest)

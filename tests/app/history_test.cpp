@@ -2,6 +2,7 @@
 
 #include <historychart.h>
 #include <historypage.h>
+#include <timerpage.h>
 #include <history/historytexts.h>
 #include <history/sqlitehistorystore.h>
 
@@ -24,7 +25,7 @@ private:
     std::unique_ptr<Harness> &h = f.h;
 
     QString historyFile() const { return f.path(QStringLiteral("history.sqlite3")); }
-    QString statusMessage() { return h->find<QStatusBar>("RzStatusBar1")->currentMessage(); }
+    QString statusMessage() { return h->window->timerPage().statusMessage(); }
 
     // Everything the timer page shows of the session, with its scrambles
     // and start stamps, the counters and the current cell.
@@ -177,6 +178,17 @@ private Q_SLOTS:
         solveSome(1);
         const qint64 second = *h->window->historySessionId();
 
+        // Not while an attempt waits for its verdict: it is kept and settled
+        // into the session it was timed in.
+        h->start();
+        h->stopAfter(4000);
+        QCOMPARE(h->window->openHistorySession(first),
+                 QStringLiteral("请先提交、记录或作废本次成绩，再打开历史会话"));
+        QCOMPARE(*h->window->historySessionId(), second);
+        h->tap(Qt::Key_Return);
+        h->tap(Qt::Key_Return);
+        QCOMPARE(stored()->attempts.size(), std::size_t{2});
+
         QCOMPARE(h->window->openHistorySession(first), std::nullopt);
         QCOMPARE(*h->window->historySessionId(), first);
         QCOMPARE(shown(), old);
@@ -271,8 +283,14 @@ private Q_SLOTS:
         QVERIFY(h->window->isVisible());
         QCOMPARE(h->questions.value(0), h->window->windowTitle() + QStringLiteral("|成绩尚未保存到历史记录，是否保存？"));
 
+        const QStringList panes = h->shownResults();
         h->trigger("BtnSaveAll");
         QCOMPARE(statusMessage(), QStringLiteral("已保存到历史记录：本次共 2 次成绩"));
+        // The message stands beside the panes, which stay shown.
+        for (const char *pane : {"slbCount", "slbFast", "slbSlow", "slbAve", "slbStd", "slbCStart", "slbSStop"})
+            QVERIFY2(h->find<QLabel>(pane)->isVisible(), pane);
+        QVERIFY(h->find<QStatusBar>("RzStatusBar1")->currentMessage().isEmpty());
+        QCOMPARE(h->shownResults(), panes);
         QCOMPARE(stored()->attempts.size(), std::size_t{2});
         h->trigger("BtnSaveAll");
         QCOMPARE(statusMessage(), QStringLiteral("历史记录里已有本次全部 2 次成绩"));

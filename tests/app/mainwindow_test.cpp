@@ -4,6 +4,7 @@
 #include <qttranslations.h>
 #include <timerpage.h>
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -172,6 +173,35 @@ private Q_SLOTS:
     {
         QCOMPARE(h->window->windowTitle(), QStringLiteral("拓沃魔方计时器 By Mirun 1.0.0.449 预览版 Build 20090303"));
         QCOMPARE(h->text("lbAbout"), QStringLiteral("拓沃魔方计时器 1.0.0.449  作者：拓拓沃沃"));
+    }
+
+    // A stopped attempt waiting for its verdict keeps the scramble it was
+    // solved from when the cube kind is changed on the options page, and
+    // when a recorded cell is double-clicked; the next attempt gets a
+    // scramble of the new kind.
+    void stoppedAttemptKeepsItsScramble()
+    {
+        h->solve(9000);
+        h->start();
+        h->stopAfter(5000);
+        const QString scramble = h->window->timer().scramble();
+        QVERIFY(h->window->selectPage(TFormMain1::OptionsPageIndex));
+        auto *cube = h->find<QComboBox>("cbCube");
+        cube->setCurrentIndex(cube->findText(QStringLiteral("六阶")));
+        QCOMPARE(h->window->options().selectedCubeKind(), QStringLiteral("六阶"));
+        QVERIFY(h->window->selectPage(TFormMain1::TimerPageIndex));
+        QCOMPARE(h->window->timer().scramble(), scramble);
+        auto *grid = h->find<QTableView>("sgCube");
+        const QModelIndex first = grid->model()->index(0, 0);
+        grid->setCurrentIndex(first);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(first).center());
+        QCOMPARE(h->window->timer().scramble(), scramble);
+        QCOMPARE(h->text("lbStatus"), QStringLiteral("Finished!"));
+
+        h->tap(Qt::Key_Return);
+        h->tap(Qt::Key_Return);
+        QCOMPARE(h->window->session().scramble(2), scramble.trimmed());
+        QCOMPARE(h->window->timer().scramble(), QStringLiteral("不支持的魔方类型......"));
     }
 
     void closeRefusedWhileTimingWhenSet()

@@ -1,5 +1,7 @@
 #include "windowharness.h"
 
+#include <timerpage.h>
+
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -176,6 +178,60 @@ private Q_SLOTS:
         QCOMPARE(h->window->session().attemptCount(), attempts);
         QVERIFY2(h->text("slbCount").startsWith(QStringLiteral(" 测试%1 ").arg(attempts)),
                  qPrintable(h->text("slbCount")));
+    }
+
+    // While timing and at "Finished!" the import is refused before it asks
+    // anything: the attempt under way keeps its start time and is recorded
+    // after the attempts there were, and the import works again afterwards.
+    void importRefusedWhileAnAttemptIsUnderWay_data()
+    {
+        QTest::addColumn<bool>("stopped");
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<QString>("message");
+        const QString timing = QStringLiteral("计时中不能导入历史成绩");
+        const QString finished = QStringLiteral("请先提交、记录或作废本次成绩，再导入历史成绩");
+        QTest::newRow("timing, yes") << false << QMessageBox::Yes << timing;
+        QTest::newRow("timing, no") << false << QMessageBox::No << timing;
+        QTest::newRow("finished, yes") << true << QMessageBox::Yes << finished;
+        QTest::newRow("finished, no") << true << QMessageBox::No << finished;
+    }
+    void importRefusedWhileAnAttemptIsUnderWay()
+    {
+        QFETCH(bool, stopped);
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(QString, message);
+        h->solve(10000);
+        h->solve(10100);
+        QVERIFY(writeFile(path("import.txt"), ThreeAttempts));
+        h->ticks->advance(3600 * 1000);
+        h->start();
+        const OleDate started = h->window->session().startStamp(3);
+        const QString scramble = h->window->timer().scramble();
+        if (stopped)
+            h->stopAfter(7000);
+        h->fileNames = {path("import.txt")};
+        h->answers = {answer};
+        h->trigger("btnOpen");
+        QVERIFY(h->questions.isEmpty());
+        QVERIFY(h->dialogs.isEmpty());
+        QCOMPARE(h->window->timerPage().statusMessage(), message);
+        QCOMPARE(h->window->session().attemptCount(), 2);
+        QCOMPARE(h->window->timer().phase(), stopped ? Phase::Finished : Phase::Timing);
+
+        if (!stopped)
+            h->stopAfter(7000);
+        h->tap(Qt::Key_Return);
+        h->tap(Qt::Key_Return);
+        const Session &session = h->window->session();
+        QCOMPARE(session.attemptCount(), 3);
+        QCOMPARE(session.time(3), ResultValue{7000});
+        QCOMPARE(session.startStamp(3), started);
+        QCOMPARE(session.scramble(3), scramble.trimmed());
+        QCOMPARE(cell(0, 2), QStringLiteral("7.00"));
+
+        h->trigger("btnOpen");
+        QCOMPARE(h->questions.size(), 1);
+        QCOMPARE(session.attemptCount(), answer == QMessageBox::Yes ? 3 : 6);
     }
 
     void badLineNamedInTheError()

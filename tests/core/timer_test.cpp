@@ -439,14 +439,36 @@ TEST_F(TimerTest, StopAfterTheLimitButBeforeTheTickKeepsTheTime)
     EXPECT_EQ(timer.clockText(), u"1:00.50");
 }
 
-TEST_F(TimerTest, RecallingAStoredTimeWhileTimingNeverAbandons)
+// A double-click on a recorded cell recalls its scramble and time between
+// attempts only: the attempt under way keeps the scramble it is solved from
+// and is saved with it, and a stored time above the limit never gives it up.
+TEST_F(TimerTest, RecallingWhileAnAttemptIsUnderWayChangesNothing)
 {
     options.dnfTime = 60;
     solve(90000);  // stored above the limit
-    startWithCtrl();
+    for (const bool stopped : {false, true}) {
+        startWithCtrl();
+        const QString attemptScramble = timer.scramble();
+        ticks.advance(1000);
+        if (stopped)
+            stopWithCtrlAfter(4000);
+        const QString clock = timer.clockText();
+        timer.setCurrentCell(1, 1);
+        timer.sgCubeDblClick();
+        EXPECT_EQ(timer.phase(), stopped ? Phase::Finished : Phase::Timing);
+        EXPECT_EQ(timer.scramble(), attemptScramble);
+        EXPECT_EQ(timer.clockText(), clock);
+        if (!stopped)
+            stopWithCtrlAfter(4000);
+        tap(Key::Enter);
+        tap(Key::Enter);
+        const int n = session.attemptCount();
+        EXPECT_EQ(session.time(n), 5000u) << stopped;
+        EXPECT_EQ(session.scramble(n), attemptScramble.trimmed()) << stopped;
+    }
+    // At rest the recall works.
     timer.setCurrentCell(1, 1);
     timer.sgCubeDblClick();
-    EXPECT_EQ(timer.phase(), Phase::Timing);
     EXPECT_EQ(timer.clockText(), u"1:30.00");
     EXPECT_EQ(timer.scramble(), session.scramble(1));
 }

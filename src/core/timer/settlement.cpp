@@ -62,6 +62,8 @@ void SolveTimer::setCurrentCell(int column, int row)
 
 void SolveTimer::sgCubeDblClick()
 {
+    if (attemptUnderWay())
+        return;
     // Only a cell holding a recorded attempt recalls anything.
     const int size = m_session.roundSize();
     if (size == 0 || m_currentColumn < 1 || m_currentColumn > size || m_currentRow < 1)

@@ -278,7 +278,7 @@ void SolveTimer::NewScramble()
 
 void SolveTimer::BtnNewsgroupsClick()
 {
-    if (m_phase == Phase::Timing || m_phase == Phase::Finished)
+    if (attemptUnderWay())
         return;
     NewScramble();
 }

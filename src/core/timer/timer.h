@@ -114,6 +114,9 @@ public:
     void tmWatchTimer();
     // A page change is refused while the clock runs.
     bool allowsPageChange() const { return m_phase != Phase::Timing; }
+    // Timing, or stopped and waiting for its verdict: the attempt keeps its
+    // scramble and its start until it is settled or given up.
+    bool attemptUnderWay() const { return m_phase == Phase::Timing || m_phase == Phase::Finished; }
 
     // Returns to rest: phase Stopped, clock and hold timers off, a new
     // scramble, the counters.
@@ -133,6 +136,8 @@ public:
 
     // Grid and reports.
     void setCurrentCell(int column, int row);
+    // Recalls the current cell's scramble and time; not while an attempt is
+    // under way, which would take another attempt's scramble.
     void sgCubeDblClick();
     void btnRoundClick();
     void btnTotalClick();
