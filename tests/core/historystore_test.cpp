@@ -37,6 +37,22 @@ protected:
     QTemporaryDir m_dir;
 };
 
+// A message of the store is the program's own sentence: outside the file's
+// name, SQLite's English words stand only in the detail at its end.
+void expectOwnWords(QString message)
+{
+    const qsizetype detail = message.indexOf(QStringLiteral("（SQLite："));
+    if (detail >= 0) {
+        EXPECT_TRUE(message.endsWith(QStringLiteral("）"))) << message.toStdString();
+        message.truncate(detail);
+    }
+    message.remove(QDir::toNativeSeparators(QDir::tempPath()));
+    const qsizetype lastSpace = message.lastIndexOf(u' ');
+    const QString words = message.mid(lastSpace + 1);
+    for (const QChar c : words)
+        EXPECT_FALSE(c.isLetter() && c.unicode() < 0x80) << message.toStdString();
+}
+
 // 2026-03-01 12:00 local.
 constexpr OleDate March1 = 46082.5;
 
@@ -234,17 +250,20 @@ TEST_F(HistoryStoreTest, KeepsWhatItWroteAcrossReopeningAndRunsInWalWithFullSync
 TEST_F(HistoryStoreTest, RefusesFilesItCannotTrustAndLeavesThemByteForByte)
 {
     // A history of a newer version, made with this program's own schema.
+    QByteArray current;
     {
         auto store = openStore();
         ASSERT_TRUE(store);
         store->startSession(info(March1));
         QSqlQuery q(store->database());
-        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA user_version = 99")));
         ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA journal_mode = DELETE")));
+        current = fileBytes(path());
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA user_version = 99")));
     }
     const QByteArray newer = fileBytes(path());
 
-    QByteArray damaged = newer;
+    // A history of this version whose pages past the header are spoilt.
+    QByteArray damaged = current;
     for (qsizetype i = 100; i < damaged.size(); i += 7)
         damaged[i] = static_cast<char>(0xA5);
 
@@ -256,7 +275,9 @@ TEST_F(HistoryStoreTest, RefusesFilesItCannotTrustAndLeavesThemByteForByte)
     const std::vector<Case> cases{
         {"newer version", newer, "较新版本"},
         {"not a database", QByteArray("just some text, not a database\n").repeated(200), "不是 SQLite"},
-        {"damaged pages", damaged, ""},
+        {"damaged pages", damaged, "文件已损坏（SQLite："},
+        {"a SQLite header and nothing else of one",
+         QByteArray("SQLite format 3").append('\0').append(QByteArray(5000, '\x5a')), "不是历史记录数据库文件（SQLite："},
         {"other tables", QByteArray(), "不是历史记录"},
     };
     for (const Case &c : cases) {
@@ -282,9 +303,33 @@ TEST_F(HistoryStoreTest, RefusesFilesItCannotTrustAndLeavesThemByteForByte)
         ASSERT_FALSE(opened) << c.name;
         EXPECT_TRUE(opened.error.contains(QDir::toNativeSeparators(path()))) << c.name;
         EXPECT_TRUE(opened.error.contains(QString::fromUtf8(c.reason))) << c.name << ": " << opened.error.toStdString();
+        expectOwnWords(opened.error);
         EXPECT_EQ(fileBytes(path()), bytes) << c.name;
         EXPECT_FALSE(QFile::exists(path() + QStringLiteral("-wal"))) << c.name;
     }
+}
+
+// A history that another program holds locked is named as such once the
+// wait for it runs out.
+TEST_F(HistoryStoreTest, ALockedHistoryIsToldAsLocked)
+{
+    openStore().reset();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+        db.setDatabaseName(path());
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")));
+        ASSERT_TRUE(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE held (x)")));
+        const auto opened = SqliteHistoryStore::open(path());
+        ASSERT_FALSE(opened);
+        EXPECT_TRUE(opened.error.contains(QStringLiteral("无法打开：文件正被另一个程序锁定（SQLite："))) << opened.error.toStdString();
+        expectOwnWords(opened.error);
+        ASSERT_TRUE(q.exec(QStringLiteral("ROLLBACK")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
 }
 
 TEST_F(HistoryStoreTest, AFailedWriteLeavesTheSessionAsItWas)
@@ -312,6 +357,8 @@ TEST_F(HistoryStoreTest, AFailedWriteLeavesTheSessionAsItWas)
     const auto error = store->write(id, big);
     ASSERT_NE(error, std::nullopt);
     EXPECT_TRUE(error->contains(QDir::toNativeSeparators(path()))) << error->toStdString();
+    EXPECT_TRUE(error->contains(QStringLiteral("磁盘已满"))) << error->toStdString();
+    expectOwnWords(*error);
 
     const auto loaded = store->loadSession(id);
     ASSERT_TRUE(loaded);

@@ -65,12 +65,56 @@ QString sql(const char *text)
     return QString::fromLatin1(text);
 }
 
+// SQLite's primary result codes that say what is wrong with the file.
+enum SqliteCode : int {
+    SqlitePerm = 3,
+    SqliteBusy = 5,
+    SqliteLocked = 6,
+    SqliteReadOnly = 8,
+    SqliteIoError = 10,
+    SqliteCorrupt = 11,
+    SqliteFull = 13,
+    SqliteCantOpen = 14,
+    SqliteNotADatabase = 26,
+};
+
+// Why SQLite failed, in the program's own words; SQLite's text follows as a
+// detail.
 QString reasonOf(const QSqlError &error)
 {
-    QString text = error.databaseText();
-    if (text.isEmpty())
-        text = error.driverText();
-    return text.isEmpty() ? QStringLiteral("未知错误") : text;
+    QString detail = error.databaseText();
+    if (detail.isEmpty())
+        detail = error.driverText();
+    bool known = false;
+    // Extended result codes carry the primary code in their low byte.
+    const int code = error.nativeErrorCode().toInt(&known) & 0xff;
+    QString words = QStringLiteral("数据库出错");
+    switch (known ? code : -1) {
+    case SqliteNotADatabase:
+        words = QStringLiteral("不是历史记录数据库文件");
+        break;
+    case SqliteCorrupt:
+        words = QStringLiteral("文件已损坏");
+        break;
+    case SqliteBusy:
+    case SqliteLocked:
+        words = QStringLiteral("文件正被另一个程序锁定");
+        break;
+    case SqliteFull:
+        words = QStringLiteral("磁盘已满");
+        break;
+    case SqlitePerm:
+    case SqliteReadOnly:
+        words = QStringLiteral("没有写入文件的权限");
+        break;
+    case SqliteIoError:
+    case SqliteCantOpen:
+        words = QStringLiteral("无法读写文件");
+        break;
+    default:
+        break;
+    }
+    return detail.isEmpty() ? words : QStringLiteral("%1（SQLite：%2）").arg(words, detail);
 }
 
 // A text SQLite stores as text even when it is empty: a null QString would
