@@ -1,9 +1,10 @@
 #include "historychart.h"
 
 #include <history/historytexts.h>
+#include <window/dateaxis.h>
 
+#include <QCategoryAxis>
 #include <QChart>
-#include <QDateTimeAxis>
 #include <QGraphicsLayout>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -46,7 +47,7 @@ std::optional<double> seconds(ResultValue value)
 }  // namespace
 
 HistoryChart::HistoryChart(QWidget *parent)
-    : QChartView(parent), m_x(new QDateTimeAxis), m_y(new QValueAxis)
+    : QChartView(parent), m_x(new QCategoryAxis), m_y(new QValueAxis)
 {
     setObjectName(QStringLiteral("chHistory"));
     auto *chart = new QChart;
@@ -55,10 +56,11 @@ HistoryChart::HistoryChart(QWidget *parent)
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->legend()->setAlignment(Qt::AlignTop);
 
-    m_x->setFormat(QStringLiteral("yyyy-MM-dd"));
-    m_x->setTickCount(6);
-    m_y->setLabelFormat(QStringLiteral("%.1f"));
-    m_y->setTitleText(QStringLiteral("秒"));
+    // Each label stands at its day's start, and each date once.
+    m_x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    // A vertical axis title would be turned on its side: the unit goes
+    // with the numbers.
+    m_y->setLabelFormat(QStringLiteral("%.1f 秒"));
     chart->addAxis(m_x, Qt::AlignBottom);
     chart->addAxis(m_y, Qt::AlignLeft);
 
@@ -131,6 +133,24 @@ QString HistoryChart::pointText(const QPointF &point) const
     return historyDayText(m_days[at->second], m_showMinute);
 }
 
+void HistoryChart::setDateRange(QDate from, QDate to)
+{
+    for (const QString &label : m_x->categoriesLabels())
+        m_x->remove(label);
+    const auto x = [](QDate day) { return static_cast<double>(xOf(day)); };
+    // The first category starts before the range, so that a tick on its
+    // first day is drawn too.
+    m_x->setStartValue(x(from.addDays(-1)));
+    for (const DateTick &tick : dateAxisTicks(from, to))
+        m_x->append(tick.label, x(tick.day));
+    m_x->setRange(x(from), x(to));
+}
+
+QStringList HistoryChart::dateLabels() const
+{
+    return m_x->categoriesLabels();
+}
+
 void HistoryChart::fitAxes()
 {
     double low = std::numeric_limits<double>::max();
@@ -145,12 +165,12 @@ void HistoryChart::fitAxes()
     }
     if (m_days.empty() || low > high) {
         const QDate today = QDate::currentDate();
-        m_x->setRange(today.addDays(-7).startOfDay(), today.startOfDay());
+        setDateRange(today.addDays(-7), today);
         m_y->setRange(0, 60);
         return;
     }
     // A day either side, so that the first and last points stand clear.
-    m_x->setRange(m_days.front().day.addDays(-1).startOfDay(), m_days.back().day.addDays(1).startOfDay());
+    setDateRange(m_days.front().day.addDays(-1), m_days.back().day.addDays(1));
     const double pad = std::max(0.5, (high - low) * 0.08);
     m_y->setRange(std::max(0.0, low - pad), high + pad);
     m_y->applyNiceNumbers();

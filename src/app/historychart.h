@@ -8,7 +8,7 @@
 #include <map>
 #include <vector>
 
-class QDateTimeAxis;
+class QCategoryAxis;
 class QLineSeries;
 class QValueAxis;
 
@@ -34,11 +34,16 @@ public:
     // The text a point of the chart shows when hovered: its day's figures.
     QString pointText(const QPointF &point) const;
 
+    // The labels of the date axis, left to right.
+    QStringList dateLabels() const;
+    QValueAxis *valueAxis() const { return m_y; }
+
 private:
     void fitAxes();
+    void setDateRange(QDate from, QDate to);
 
     std::array<QLineSeries *, LineCount> m_series{};
-    QDateTimeAxis *m_x = nullptr;
+    QCategoryAxis *m_x = nullptr;
     QValueAxis *m_y = nullptr;
     std::vector<HistoryDay> m_days;
     std::map<qint64, std::size_t> m_dayAt;  // a point's x to its day

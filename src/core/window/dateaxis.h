@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <vector>
+
+namespace tovo {
+
+// A labelled tick of a date axis: a day's start, or a month's first day.
+struct DateTick {
+    QDate day;
+    QString label;
+    bool operator==(const DateTick &) const = default;
+};
+
+// The ticks of a date axis running from `from` to `to` (days, both shown):
+// at most about seven, each label once. Spans of up to two months are
+// marked at the start of every day or every few days ("2026-12-13"),
+// longer ones at the first of every month or every few months ("2026-12").
+std::vector<DateTick> dateAxisTicks(QDate from, QDate to);
+
+}  // namespace tovo
