@@ -16,6 +16,31 @@ namespace tovo {
 namespace {
 
 const QString UserSettingsOption = QStringLiteral("user-settings");
+const QString ScrambleOption = QStringLiteral("scramble");
+// The options that only shape a scramble sheet.
+const QStringList SheetOptions{QStringLiteral("count"), QStringLiteral("random-state"), QStringLiteral("seed"),
+                               QStringLiteral("length")};
+
+// The options QApplication takes from the command line itself, with and
+// without a value; they pass the check and are left to it.
+void describeQtOptions(QCommandLineParser &parser)
+{
+    static const char *const withValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                                            "qmljsdebugger", "qwindowgeometry", "qwindowicon", "qwindowtitle",
+                                            "session", "display", "geometry", "name", "title", "visual",
+                                            "style", "stylesheet"};
+    static const char *const flags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+    for (const char *name : withValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char *name : flags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
 
 void print(FILE *stream, const QString &text)
 {
@@ -28,6 +53,9 @@ void print(FILE *stream, const QString &text)
 
 void describeOptions(QCommandLineParser &parser)
 {
+    // Qt's options are words after one dash ("-platform offscreen").
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    describeQtOptions(parser);
     parser.setApplicationDescription(QStringLiteral(
         "TovoTimer (拓沃魔方计时器): a keyboard stopwatch for speed-solving twisty puzzles."));
     parser.addHelpOption();
@@ -38,7 +66,7 @@ void describeOptions(QCommandLineParser &parser)
                        "(created when missing) instead of the working directory.")));
     // A scramble sheet: printed one scramble a line, with no window.
     parser.addOptions({
-        QCommandLineOption(QStringLiteral("scramble"),
+        QCommandLineOption(ScrambleOption,
                            QStringLiteral("Print a scramble sheet for the event 222, 333, 444 or 555 "
                                           "instead of opening the window."),
                            QStringLiteral("event")),
@@ -53,6 +81,29 @@ void describeOptions(QCommandLineParser &parser)
                            QStringLiteral("Moves of a random-move scramble, 15 to 90 (25 by default)."),
                            QStringLiteral("L"), QStringLiteral("25")),
     });
+}
+
+std::optional<QString> commandLineError(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    describeOptions(parser);
+    if (!parser.parse(arguments))
+        return parser.errorText();
+    if (!parser.positionalArguments().isEmpty())
+        return QStringLiteral("多余的参数：") + parser.positionalArguments().join(QLatin1Char(' '));
+    if (!parser.isSet(ScrambleOption)) {
+        for (const QString &option : SheetOptions) {
+            if (parser.isSet(option))
+                return QStringLiteral("--%1 只与 --scramble 一起使用").arg(option);
+        }
+    }
+    return std::nullopt;
+}
+
+int refuseCommandLine(const QString &error)
+{
+    print(stderr, QStringLiteral("tovotimer: %1\nTry 'tovotimer --help' for more information.\n").arg(error));
+    return 1;
 }
 
 bool wantsTextOnly(int argc, const char *const *argv)
@@ -74,10 +125,8 @@ int runTextOnly()
     QCoreApplication::setApplicationVersion(QString::fromUtf16(ProgramVersion));
     QCommandLineParser parser;
     describeOptions(parser);
-    if (!parser.parse(QCoreApplication::arguments())) {
-        print(stderr, parser.errorText() + QStringLiteral("\n"));
-        return 2;
-    }
+    if (!parser.parse(QCoreApplication::arguments()))
+        return refuseCommandLine(parser.errorText());
     if (parser.isSet(QStringLiteral("version"))) {
         print(stdout, QStringLiteral("tovotimer ") + QString::fromUtf16(ProgramVersion) +
                           QStringLiteral("\n"));

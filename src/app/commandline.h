@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class QCommandLineParser;
 
@@ -14,8 +17,19 @@ struct CommandLine {
     bool userSettings = false;
 };
 
-// Sets the options on a parser; the same set is used with and without a window.
+// Sets the options on a parser, Qt's own among them (hidden from the help);
+// the same set is used with and without a window.
 void describeOptions(QCommandLineParser &parser);
+
+// What is wrong with a command line (the program's name first), checked
+// before anything needs a display: an unknown option, a missing value, an
+// argument that is no option, or a sheet's option without --scramble. Qt's
+// own options ("-platform offscreen", "-style fusion") are accepted.
+std::optional<QString> commandLineError(const QStringList &arguments);
+
+// Prints the error and the hint to ask for help on standard error; gives
+// the exit code for a command line refused, 1.
+int refuseCommandLine(const QString &error);
 
 // True when the arguments ask only for printed output (help or version), so
 // that no window and no display is needed. Checked before any application

@@ -27,6 +27,12 @@ public:
 
 int main(int argc, char *argv[])
 {
+    // The whole command line is checked before anything needs a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const auto error = tovo::commandLineError(arguments))
+        return tovo::refuseCommandLine(*error);
     // Help, version and scramble sheets print without a window, so they
     // need no display.
     if (tovo::wantsTextOnly(argc, argv)) {

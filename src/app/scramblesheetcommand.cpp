@@ -20,12 +20,6 @@ void print(std::FILE *stream, const QString &text)
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
 }
 
-int refuse(const QString &message)
-{
-    print(stderr, QCoreApplication::applicationName() + QStringLiteral(": ") + message + QLatin1Char('\n'));
-    return 2;
-}
-
 }  // namespace
 
 bool WantsScrambleSheet(int argc, char *argv[])
@@ -49,29 +43,29 @@ int RunScrambleSheet(int argc, char *argv[])
     const QString seed = QStringLiteral("seed");
     const QString length = QStringLiteral("length");
     if (!parser.parse(QCoreApplication::arguments()))
-        return refuse(parser.errorText());
+        return refuseCommandLine(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return refuse(QStringLiteral("多余的参数：") + parser.positionalArguments().join(QLatin1Char(' ')));
+        return refuseCommandLine(QStringLiteral("多余的参数：") + parser.positionalArguments().join(QLatin1Char(' ')));
 
     SheetRequest request;
     request.event = parser.value(scramble);
     bool ok = false;
     request.count = parser.value(count).toInt(&ok);
     if (!ok)
-        return refuse(QStringLiteral("打乱个数不是整数：") + parser.value(count));
+        return refuseCommandLine(QStringLiteral("打乱个数不是整数：") + parser.value(count));
     request.length = parser.value(length).toInt(&ok);
     if (!ok)
-        return refuse(QStringLiteral("打乱步数不是整数：") + parser.value(length));
+        return refuseCommandLine(QStringLiteral("打乱步数不是整数：") + parser.value(length));
     if (parser.isSet(seed)) {
         request.seed = parser.value(seed).toULongLong(&ok);
         if (!ok)
-            return refuse(QStringLiteral("种子不是非负整数：") + parser.value(seed));
+            return refuseCommandLine(QStringLiteral("种子不是非负整数：") + parser.value(seed));
     }
     request.mode = parser.isSet(randomState) ? ScrambleMode::RandomState : ScrambleMode::RandomMoves;
 
     const Sheet sheet = MakeSheet(request);
     if (!sheet.error.isEmpty())
-        return refuse(sheet.error);
+        return refuseCommandLine(sheet.error);
     for (const QString &text : sheet.scrambles)
         print(stdout, text + QLatin1Char('\n'));
     return std::fflush(stdout) == 0 ? 0 : 1;

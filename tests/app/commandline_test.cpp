@@ -53,6 +53,39 @@ private Q_SLOTS:
         QCOMPARE(wantsTextOnly(static_cast<int>(argv.size()), argv.data()), textOnly);
     }
 
+    // The whole command line is checked before a window or display is
+    // needed; Qt's own options pass.
+    void commandLineChecked_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("error");  // empty: accepted
+        const auto args = [](const char *text) {
+            return QString::fromUtf8(text).split(u' ', Qt::SkipEmptyParts);
+        };
+        QTest::newRow("none") << QStringList{} << QString();
+        QTest::newRow("launcher") << args("--user-settings") << QString();
+        QTest::newRow("qt platform") << args("-platform offscreen --user-settings") << QString();
+        QTest::newRow("qt style with =") << args("-style=fusion -reverse") << QString();
+        QTest::newRow("sheet") << args("--scramble 333 --count 5 --random-state --seed 7 --length 20") << QString();
+        QTest::newRow("help") << args("-h") << QString();
+        QTest::newRow("unknown") << args("--bogus") << QStringLiteral("Unknown option 'bogus'.");
+        QTest::newRow("unknown after a good one") << args("--user-settings -x")
+                                                  << QStringLiteral("Unknown option 'x'.");
+        QTest::newRow("missing value") << args("--scramble") << QStringLiteral("Missing value after '--scramble'.");
+        QTest::newRow("qt option missing its value")
+            << args("-platform") << QStringLiteral("Missing value after '-platform'.");
+        QTest::newRow("argument") << args("results.txt") << QStringLiteral("多余的参数：results.txt");
+        QTest::newRow("sheet option without a sheet")
+            << args("--count 3") << QStringLiteral("--count 只与 --scramble 一起使用");
+    }
+    void commandLineChecked()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, error);
+        arguments.prepend(QStringLiteral("tovotimer"));
+        QCOMPARE(commandLineError(arguments).value_or(QString()), error);
+    }
+
     // The launcher's settings folder is made when missing, nested folders
     // included, and becomes the working directory where TovoTimer.ini lives.
     void userSettingsFolderIsCreatedAndEntered()
