@@ -5,6 +5,7 @@
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsLayout>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -58,9 +59,17 @@ HistoryChart::HistoryChart(QWidget *parent)
 
     // Each label stands at its day's start, and each date once.
     m_x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    // A vertical axis title would be turned on its side: the unit goes
-    // with the numbers.
-    m_y->setLabelFormat(QStringLiteral("%.1f 秒"));
+    m_y->setLabelFormat(QStringLiteral("%.1f"));
+    // A vertical axis title would be turned on its side: the unit stands
+    // upright over the axis's numbers.
+    m_unit = new QGraphicsSimpleTextItem(QStringLiteral("秒"), chart);
+    connect(chart, &QChart::plotAreaChanged, this, [this](const QRectF &area) {
+        // In the look of the axis's numbers, which the chart's theme gives.
+        m_unit->setFont(m_y->labelsFont());
+        m_unit->setBrush(m_y->labelsBrush());
+        const QRectF box = m_unit->boundingRect();
+        m_unit->setPos(area.left() - box.width() - 6, area.top() - box.height() - 4);
+    });
     chart->addAxis(m_x, Qt::AlignBottom);
     chart->addAxis(m_y, Qt::AlignLeft);
 
@@ -138,12 +147,15 @@ void HistoryChart::setDateRange(QDate from, QDate to)
     for (const QString &label : m_x->categoriesLabels())
         m_x->remove(label);
     const auto x = [](QDate day) { return static_cast<double>(xOf(day)); };
-    // The first category starts before the range, so that a tick on its
-    // first day is drawn too.
-    m_x->setStartValue(x(from.addDays(-1)));
+    m_x->setStartValue(x(from));
     for (const DateTick &tick : dateAxisTicks(from, to))
         m_x->append(tick.label, x(tick.day));
     m_x->setRange(x(from), x(to));
+}
+
+QString HistoryChart::unitText() const
+{
+    return m_unit->text();
 }
 
 QStringList HistoryChart::dateLabels() const

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QCategoryAxis;
+class QGraphicsSimpleTextItem;
 class QLineSeries;
 class QValueAxis;
 
@@ -37,6 +38,8 @@ public:
     // The labels of the date axis, left to right.
     QStringList dateLabels() const;
     QValueAxis *valueAxis() const { return m_y; }
+    // The unit of the values, shown over their axis.
+    QString unitText() const;
 
 private:
     void fitAxes();
@@ -45,6 +48,7 @@ private:
     std::array<QLineSeries *, LineCount> m_series{};
     QCategoryAxis *m_x = nullptr;
     QValueAxis *m_y = nullptr;
+    QGraphicsSimpleTextItem *m_unit = nullptr;
     std::vector<HistoryDay> m_days;
     std::map<qint64, std::size_t> m_dayAt;  // a point's x to its day
     bool m_showMinute = false;

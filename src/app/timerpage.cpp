@@ -306,6 +306,7 @@ QStatusBar *TimerPage::buildStatusBar()
     connect(m_messageTimer, &QTimer::timeout, this, [this] {
         m_slbMessage->clear();
         m_slbMessage->setToolTip(QString());
+        clipToTheBar(m_slbMessage);
     });
 
     m_link = new QLabel(QStringLiteral("^拓拓沃沃^"), bar);
@@ -417,6 +418,9 @@ void TimerPage::showStatusMessage(const QString &text)
 {
     m_slbMessage->setText(text);
     m_slbMessage->setToolTip(text);
+    // The other panes give way to the message, up to half the bar, so
+    // that it is read whole in a narrow window without widening it.
+    m_slbMessage->setMinimumWidth(std::max(1, std::min(m_slbMessage->sizeHint().width(), m_statusBar->width() / 2)));
     m_messageTimer->start();
 }
 

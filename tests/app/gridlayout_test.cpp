@@ -1,5 +1,6 @@
 #include "windowharness.h"
 
+#include <timerpage.h>
 #include <toolbar.h>
 
 #include <session/resultgrid.h>
@@ -222,6 +223,14 @@ private Q_SLOTS:
         QCOMPARE(h->window->session().attemptCount(), 80);
         QCOMPARE(h->window->width(), 800);
         QVERIFY(h->window->minimumWidth() <= 800);
+        // A message is shown whole beside the panes, which give way to it.
+        auto *message = h->find<QLabel>("slbMessage");
+        h->window->timerPage().showStatusMessage(QStringLiteral("请先提交、记录或作废本次成绩，再导入历史成绩"));
+        QCoreApplication::processEvents();
+        QCOMPARE(message->width(), message->sizeHint().width());
+        QCOMPARE(h->window->width(), 800);
+        for (const char *pane : {"slbCount", "slbFast", "slbAve", "slbCStart"})
+            QVERIFY2(h->find<QLabel>(pane)->isVisible() && h->find<QLabel>(pane)->width() > 10, pane);
         h->window->close();
         QVERIFY(readFile(f.settings).contains("Width=800"));
     }

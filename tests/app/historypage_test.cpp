@@ -234,18 +234,17 @@ private Q_SLOTS:
         QTest::mouseClick(ao5, Qt::LeftButton, {}, QPoint(4, ao5->height() / 2));
         QVERIFY(!chart->series(HistoryChart::BestAo5)->isVisible());
 
-        // The date axis names each day once, at its start, a day either side.
-        QCOMPARE(chart->dateLabels(), (QStringList{QStringLiteral("2024-02-29"), QStringLiteral("2024-03-01"),
-                                                   QStringLiteral("2024-03-02"), QStringLiteral("2024-03-03"),
-                                                   QStringLiteral("2024-03-04")}));
+        // The date axis names each day once, at its start.
+        QCOMPARE(chart->dateLabels(), (QStringList{QStringLiteral("2024-03-01"), QStringLiteral("2024-03-02"),
+                                                   QStringLiteral("2024-03-03")}));
+        // The unit stands upright over the axis, not as a title on its side.
         QVERIFY(chart->valueAxis()->titleText().isEmpty());
-        QVERIFY(chart->valueAxis()->labelFormat().contains(QStringLiteral("秒")));
+        QCOMPARE(chart->unitText(), QStringLiteral("秒"));
 
         kinds->setCurrentIndex(kinds->findText(QStringLiteral("二阶")));
         QCOMPARE(chart->series(HistoryChart::Best)->points().size(), 1);
         QCOMPARE(chart->series(HistoryChart::Best)->points()[0].y(), 4.0);
-        QCOMPARE(chart->dateLabels(), (QStringList{QStringLiteral("2024-03-01"), QStringLiteral("2024-03-02"),
-                                                   QStringLiteral("2024-03-03")}));
+        QCOMPARE(chart->dateLabels(), QStringList{QStringLiteral("2024-03-02")});
     }
 
     void exportWritesTheSelectedSessionsOldestFirst()

@@ -14,10 +14,12 @@ struct DateTick {
     bool operator==(const DateTick &) const = default;
 };
 
-// The ticks of a date axis running from `from` to `to` (days, both shown):
-// at most about seven, each label once. Spans of up to two months are
-// marked at the start of every day or every few days ("2026-12-13"),
-// longer ones at the first of every month or every few months ("2026-12").
+// The ticks of a date axis running from the start of `from` to the start of
+// `to`: at most about seven, each label once, none nearer to either end
+// than a twentieth of the span, so that no label hangs over the edge of
+// the chart. Spans of up to two months are marked at the start of every
+// day or every few days ("2026-12-13"), longer ones at the first of every
+// month or every few months ("2026-12").
 std::vector<DateTick> dateAxisTicks(QDate from, QDate to);
 
 }  // namespace tovo
