@@ -1,7 +1,7 @@
-#include <cube/pocketcube.h>
-#include <cube/randomstate.h>
-#include <cube/twophase.h>
-#include <cube/twophasedata.h>
+#include <puzzles/pocketcube.h>
+#include <scrambles/randomstate.h>
+#include <puzzles/twophase.h>
+#include <puzzles/twophasedata.h>
 
 #include <benchmark/benchmark.h>
 

@@ -8,8 +8,8 @@
 // Without --session the session with the most attempts is opened.
 #include "tooloptions.h"
 
-#include <historypage.h>
-#include <mainwindow.h>
+#include <historypage/historypage.h>
+#include <shell/mainwindow.h>
 
 #include <history/historystore.h>
 

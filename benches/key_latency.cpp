@@ -10,7 +10,7 @@
 #include <platform/keyboardlayer.h>
 
 #include <settings/options.h>
-#include <cube/scramble.h>
+#include <scrambles/scramble.h>
 #include <session/session.h>
 #include <timer/timer.h>
 

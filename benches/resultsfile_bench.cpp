@@ -1,6 +1,6 @@
 // Saving and importing a results file of 100,000 attempts: an import reads,
 // checks every line and replays the session; a save writes every line.
-#include <files/resultsfile.h>
+#include <resultsfile/resultsfile.h>
 #include <session/session.h>
 
 #include <QTemporaryDir>

@@ -5,9 +5,9 @@
 // random-state scrambles on and prints when the window showed and when the
 // first random-state scramble replaced the placeholder, counted from the
 // start of main.
-#include <mainwindow.h>
+#include <shell/mainwindow.h>
 
-#include <cube/scramble.h>
+#include <scrambles/scramble.h>
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the results file's reader, under the locale of
 // the program's users (zh_CN) and a format of its own; what it accepts must
 // be written and read back unchanged.
-#include <files/resultsfile.h>
+#include <resultsfile/resultsfile.h>
 #include <session/session.h>
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the settings file's reader and writer.
 #include <settings/settings.h>
-#include <files/textfile.h>
+#include <base/textfile.h>
 
 #include <QByteArray>
 

@@ -1,7 +1,7 @@
-#include "commandline.h"
-#include "mainwindow.h"
-#include "qttranslations.h"
-#include "scramblesheetcommand.h"
+#include "commandline/commandline.h"
+#include "shell/mainwindow.h"
+#include "shell/qttranslations.h"
+#include "commandline/scramblesheetcommand.h"
 
 #include <QApplication>
 #include <QIcon>

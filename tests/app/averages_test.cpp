@@ -1,7 +1,7 @@
 #include "windowharness.h"
 
-#include <averagesbox.h>
-#include <timerpage.h>
+#include <timerpage/averagesbox.h>
+#include <timerpage/timerpage.h>
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "windowharness.h"
 
-#include <timerpage.h>
-#include <toolbar.h>
+#include <timerpage/timerpage.h>
+#include <shell/toolbar.h>
 
 #include <session/resultgrid.h>
 

@@ -1,8 +1,8 @@
 #include "windowharness.h"
 
-#include <historychart.h>
-#include <historypage.h>
-#include <timerpage.h>
+#include <historypage/historychart.h>
+#include <historypage/historypage.h>
+#include <timerpage/timerpage.h>
 #include <history/historytexts.h>
 #include <history/sqlitehistorystore.h>
 

@@ -1,10 +1,10 @@
 #include "fakehistorystore.h"
 #include "windowharness.h"
 
-#include <historylistmodel.h>
-#include <historypage.h>
+#include <historypage/historylistmodel.h>
+#include <historypage/historypage.h>
 
-#include <files/resultsfile.h>
+#include <resultsfile/resultsfile.h>
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "windowharness.h"
 
-#include <collapsiblesplitter.h>
-#include <qttranslations.h>
-#include <timerpage.h>
+#include <widgets/collapsiblesplitter.h>
+#include <shell/qttranslations.h>
+#include <timerpage/timerpage.h>
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,8 +1,8 @@
 #include "windowharness.h"
 
-#include <cube/cubestate.h>
-#include <cube/scramble.h>
-#include <timerpage.h>
+#include <puzzles/cubestate.h>
+#include <scrambles/scramble.h>
+#include <timerpage/timerpage.h>
 
 #include <QCheckBox>
 #include <QComboBox>

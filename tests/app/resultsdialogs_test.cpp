@@ -1,6 +1,6 @@
 #include "windowharness.h"
 
-#include <timerpage.h>
+#include <timerpage/timerpage.h>
 
 #include <QDir>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #include "windowharness.h"
 
-#include <toolbar.h>
+#include <shell/toolbar.h>
 
 #include <QClipboard>
 #include <QGroupBox>

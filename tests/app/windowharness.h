@@ -2,7 +2,7 @@
 
 #include "../core/timer_fakes.h"
 
-#include <mainwindow.h>
+#include <shell/mainwindow.h>
 #include <platform/keyboardlayer.h>
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "printers.h"
 
-#include <cube/cubestate.h>
-#include <cube/cubies.h>
+#include <puzzles/cubestate.h>
+#include <puzzles/cubies.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "printers.h"
 
-#include <window/dateaxis.h>
+#include <view/dateaxis.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "printers.h"
 
-#include <files/datetimetext.h>
+#include <base/datetimetext.h>
 
 #include <gtest/gtest.h>
 

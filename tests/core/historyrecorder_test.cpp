@@ -1,6 +1,6 @@
 #include "filetest.h"
 
-#include <files/resultsfile.h>
+#include <resultsfile/resultsfile.h>
 #include <history/historyrecorder.h>
 #include <history/sqlitehistorystore.h>
 

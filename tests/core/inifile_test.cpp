@@ -1,7 +1,7 @@
 #include "printers.h"
 
-#include <files/inifile.h>
-#include <settings/numbertext.h>
+#include <base/inifile.h>
+#include <base/numbertext.h>
 
 #include <gtest/gtest.h>
 

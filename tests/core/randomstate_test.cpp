@@ -1,13 +1,13 @@
 #include "printers.h"
 
-#include <cube/cubestate.h>
-#include <cube/cubesymmetry.h>
-#include <cube/pocketcube.h>
-#include <cube/randomstate.h>
-#include <cube/scramble.h>
-#include <cube/twophase.h>
-#include <cube/twophasedata.h>
-#include <cube/twophasetables.h>
+#include <puzzles/cubestate.h>
+#include <puzzles/cubesymmetry.h>
+#include <puzzles/pocketcube.h>
+#include <scrambles/randomstate.h>
+#include <scrambles/scramble.h>
+#include <puzzles/twophase.h>
+#include <puzzles/twophasedata.h>
+#include <puzzles/twophasetables.h>
 
 #include <QStringList>
 

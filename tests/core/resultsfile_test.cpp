@@ -1,9 +1,9 @@
 #include "filetest.h"
 #include "printers.h"
 
-#include <files/resultsfile.h>
+#include <resultsfile/resultsfile.h>
 #include <history/historystore.h>
-#include <cube/scramble.h>
+#include <scrambles/scramble.h>
 #include <session/session.h>
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "printers.h"
 
-#include <cube/scramble.h>
+#include <scrambles/scramble.h>
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "printers.h"
 
-#include <cube/cubestate.h>
-#include <cube/scramblesheet.h>
+#include <puzzles/cubestate.h>
+#include <scrambles/scramblesheet.h>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "filetest.h"
 #include "printers.h"
 
-#include <files/textfile.h>
+#include <base/textfile.h>
 
 #include <QStringList>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 #include "timer_fakes.h"
 
 #include <settings/options.h>
-#include <cube/scramble.h>
+#include <scrambles/scramble.h>
 #include <session/session.h>
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "printers.h"
 
-#include <window/windowrules.h>
+#include <view/windowrules.h>
 
 #include <gtest/gtest.h>
 

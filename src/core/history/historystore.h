@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/datetimetext.h"
+#include "base/datetimetext.h"
 #include "session/resultvalue.h"
 #include "settings/options.h"
 

@@ -1,6 +1,6 @@
 #include "settings/colourname.h"
 
-#include "settings/numbertext.h"
+#include "base/numbertext.h"
 
 #include <array>
 

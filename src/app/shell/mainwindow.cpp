@@ -1,0 +1,571 @@
+#include "mainwindow.h"
+
+#include "aboutpage/aboutpage.h"
+#include "widgets/collapsiblesplitter.h"
+#include "widgets/fonts.h"
+#include "historypage/historypage.h"
+#include "optionspage/optionspage.h"
+#include "platform/devices.h"
+#include "platform/keyboardlayer.h"
+#include "widgets/resultsfiledialog.h"
+#include "timerpage/timerpage.h"
+#include "toolbar.h"
+
+#include <scrambles/randomstate.h>
+#include <resultsfile/resultsfile.h>
+#include <history/historymessages.h>
+#include <settings/settings.h>
+#include <tovo/version.h>
+#include <view/windowrules.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QHeaderView>
+#include <QTableView>
+#include <QWindow>
+
+#include <exception>
+
+namespace tovo {
+
+namespace {
+
+QString version()
+{
+    return QString::fromUtf16(ProgramVersion);
+}
+
+// The tabs: rounded, each in the colour of its page.
+QString tabStyle()
+{
+    return QStringLiteral(
+        "QTabBar::tab { height: 26px; padding: 0px 12px; margin-right: 2px; border: 1px solid #a0a0a0;"
+        " border-bottom: none; border-top-left-radius: 6px; border-top-right-radius: 6px; }"
+        "QTabBar::tab:first { background: #ffffe1; }"
+        "QTabBar::tab:middle { background: #fffbf0; }"
+        "QTabBar::tab:last { background: #ffffff; }"
+        "QTabBar::tab:!selected { margin-top: 3px; color: #505050; }"
+        "QTabBar::tab:selected { font-weight: bold; }");
+}
+
+}  // namespace
+
+TFormMain1::TFormMain1(WindowEnvironment environment, QWidget *parent)
+    : QMainWindow(parent), m_env(std::move(environment)), m_session(m_options, QLocale()),
+      m_dates(DateTimeFormat::system())
+{
+    setObjectName(QStringLiteral("FormMain1"));
+    // The random-state solvers' tables are built while the window is made.
+    cube::StartBuildingRandomStateTables();
+    if (!m_env.ticks)
+        m_env.ticks = std::make_unique<MonotonicTicks>();
+    if (!m_env.clock)
+        m_env.clock = std::make_unique<SystemLocalClock>();
+    if (!m_env.clockTimer)
+        m_env.clockTimer = std::make_unique<QtTimerSwitch>([this] { guard([this] { m_timer->Timer1Timer(); }); });
+    if (!m_env.pressTimer)
+        m_env.pressTimer = std::make_unique<QtTimerSwitch>([this] { guard([this] { m_timer->tmPressTimer(); }); });
+    if (!m_env.watchTimer)
+        m_env.watchTimer = std::make_unique<QtTimerSwitch>([this] { guard([this] { m_timer->tmWatchTimer(); }); });
+    if (!m_env.notify) {
+        m_env.notify = [](const QString &caption, const QString &text) {
+            QMessageBox::information(nullptr, caption, text);
+        };
+    }
+    if (!m_env.error) {
+        m_env.error = [this](const QString &text) { QMessageBox::critical(this, windowTitle(), text); };
+    }
+    if (!m_env.ask) {
+        m_env.ask = [this](const QString &caption, const QString &text, QMessageBox::StandardButtons buttons) {
+            QMessageBox box(QMessageBox::Question, caption, text, buttons, this);
+            const std::array<std::pair<QMessageBox::StandardButton, QString>, 3> names{
+                {{QMessageBox::Yes, QStringLiteral("是(&Y)")},
+                 {QMessageBox::No, QStringLiteral("否(&N)")},
+                 {QMessageBox::Cancel, QStringLiteral("取消")}}};
+            for (const auto &[which, name] : names) {
+                if (QAbstractButton *button = box.button(which))
+                    button->setText(name);
+            }
+            return static_cast<QMessageBox::StandardButton>(box.exec());
+        };
+    }
+    if (!m_env.openFileName) {
+        m_env.openFileName = [this](const QString &caption, const QString &filter) {
+            return QFileDialog::getOpenFileName(this, caption, QString(), filter);
+        };
+    }
+    if (!m_env.saveFileName) {
+        m_env.saveFileName = [this](const QString &caption, const QString &filter) {
+            return QFileDialog::getSaveFileName(this, caption, QString(), filter);
+        };
+    }
+
+    m_keyboard = new KeyboardLayer(this);
+    m_timer = std::make_unique<SolveTimer>(
+        m_session, m_options, m_scrambles, m_dates,
+        TimerDevices{*m_env.ticks, *m_env.clock, *m_keyboard, *m_env.clockTimer, *m_env.pressTimer,
+                     *m_env.watchTimer});
+
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("RzPageControl1"));
+    m_pages->setFont(uiFont(13));
+    m_timerPage = new TimerPage(*m_timer, m_session, m_options, m_pages);
+    m_optionsPage = new OptionsPage(m_options, m_pages);
+    m_aboutPage = new AboutPage(m_pages);
+    // The page gets the store once the history is open.
+    m_historyPage = new HistoryPage(
+        nullptr,
+        HistoryPageEnvironment{m_env.ask, m_env.error, m_env.saveFileName, {},
+                               [this] {
+                                   return HistoryTextStyle{m_dates, m_options.has(ResultItem::ShowMinute), QLocale()};
+                               }},
+        m_pages);
+    m_pages->addTab(m_timerPage, QStringLiteral("计时(F2)"));
+    m_pages->addTab(m_historyPage, QStringLiteral("历史(F4)"));
+    m_pages->addTab(m_optionsPage, QStringLiteral("设置(F3)"));
+    m_pages->addTab(m_aboutPage, QStringLiteral("说明(F1)"));
+    m_pages->tabBar()->installEventFilter(this);
+    m_pages->tabBar()->setStyleSheet(tabStyle());
+    // The tool bar lies over the tab row, right of the tabs.
+    m_toolBar = new ToolBar(m_pages);
+    m_toolBar->adjustSize();
+    m_toolBar->raise();
+    setCentralWidget(m_pages);
+
+    m_timer->setView(m_timerPage);
+    m_session.setObserver(m_timerPage);
+    m_recorder = std::make_unique<HistoryRecorder>(m_session, nullptr, QString(),
+                                                   [this] { return toOleDate(m_env.clock->now()); });
+
+    connect(m_keyboard, &KeyboardLayer::keyDown, this,
+            [this](Key key, EventTime time) { guard([&] { FormShortCut(key, time); }); });
+    connect(m_keyboard, &KeyboardLayer::keyUp, this,
+            [this](Key key, EventTime time) { guard([&] { keyReleased(key, time); }); });
+    connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
+        // A page change that slipped past the tab bar while timing is undone.
+        if (m_timer->phase() == Phase::Timing && index != TimerPageIndex) {
+            m_pages->setCurrentIndex(TimerPageIndex);
+            return;
+        }
+        if (index == TimerPageIndex)
+            guard([this] { TabSheet1Show(); });
+        else if (index == HistoryPageIndex)
+            guard([this] {
+                m_historyPage->setHeldSession(historySessionId());
+                m_historyPage->refresh();
+            });
+    });
+    connect(m_timerPage->splMain(), &CollapsibleSplitter::changed, this, [this] { guard([this] { splMainChange(); }); });
+    connect(m_timerPage->splResult(), &CollapsibleSplitter::changed, this,
+            [this] { guard([this] { splResultChange(); }); });
+    connect(m_timerPage, &TimerPage::modeLocked, m_optionsPage, &OptionsPage::setModeLocked);
+    connect(m_timerPage, &TimerPage::linkClicked, this, [this] { selectPage(AboutPageIndex); });
+    // An attempt under way keeps its scramble; the next one is of the new kind.
+    connect(m_optionsPage, &OptionsPage::cubeChanged, this,
+            [this] { guard([this] { m_timer->BtnNewsgroupsClick(); }); });
+    connect(m_optionsPage, &OptionsPage::otherChanged, this, [this] { guard([this] { chgOtherChange(); }); });
+    connect(m_optionsPage, &OptionsPage::modeChanged, this, [this] { guard([this] { m_recorder->modeChanged(); }); });
+    connect(m_optionsPage, &OptionsPage::scrambleImageChanged, m_timerPage, &TimerPage::ShowScrambleImage);
+    // A session opened from the history continues on the timer page.
+    connect(m_historyPage, &HistoryPage::openRequested, this, [this](qint64 id) {
+        guard([this, id] {
+            if (const auto error = openHistorySession(id)) {
+                m_env.error(*error);
+                return;
+            }
+            selectPage(TimerPageIndex);
+        });
+    });
+    connect(m_optionsPage, &OptionsPage::saveClicked, this, [this] { guard([this] { RzButton2Click(); }); });
+    connect(m_optionsPage, &OptionsPage::loadClicked, this, [this] { guard([this] { RzButton1Click(); }); });
+    connectToolBar();
+
+    guard([this] { FormCreate(); });
+}
+
+TFormMain1::~TFormMain1()
+{
+    // The recorder goes before the session it listens to and the store.
+    m_recorder.reset();
+    // The pages read the session and the timer: they go first, while both
+    // still exist, and nothing calls them afterwards.
+    m_timer->setView(nullptr);
+    m_session.setObserver(nullptr);
+    // The tab row's filter reads the page control, which is going away
+    // while the tab row still gets its last events.
+    m_pages->tabBar()->removeEventFilter(this);
+    delete m_pages;
+}
+
+void TFormMain1::FormCreate()
+{
+    const bool firstRun = !QFileInfo::exists(m_env.settingsPath);
+    // A load that stops on a bad value says so; start-up goes on with what
+    // was read.
+    if (const auto error = LoadConfig(m_env.settingsPath, m_options, m_layout))
+        m_env.error(*error);
+
+    // The saved bounds are the normal state's; a place off every screen is
+    // brought back onto the primary one.
+    QList<QRect> screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    if (const QScreen *primary = QGuiApplication::primaryScreen())
+        screens.move(static_cast<qsizetype>(QGuiApplication::screens().indexOf(primary)), 0);
+    setGeometry(placeOnScreen(m_layout.savedBounds(), screens));
+    setWindowState(m_layout.startMaximized ? Qt::WindowMaximized : Qt::WindowNoState);
+    chgOtherChange();
+
+    m_timerPage->splMain()->setPosition(m_layout.timerHeight);
+    m_timerPage->splResult()->setPosition(m_layout.resultHeight);
+    m_timerPage->splResult()->collapse();
+
+    if (firstRun) {
+        m_env.notify(QStringLiteral("拓沃魔方计时器"), QStringLiteral("第一次运行请先阅读说明"));
+        m_pages->setCurrentIndex(AboutPageIndex);
+    }
+
+    m_timerPage->ApplyTimerFont();
+    const QString v = version();
+    setWindowTitle(windowCaption(v));
+    m_aboutPage->setCaption(aboutCaption(v));
+    QCoreApplication::setApplicationName(applicationTitle(v));
+
+    m_timer->ShowTime(0, false);
+    m_options.cubeIndex = m_options.cubeKinds.isEmpty() ? -1 : 0;
+    m_optionsPage->refresh();
+    m_timer->ResetTimer();
+    m_session.UpdateStatistics();
+    openHistory();
+}
+
+void TFormMain1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    m_keyboard->watch(windowHandle());
+    guard([this] { FormShow(); });
+}
+
+void TFormMain1::FormShow()
+{
+    // The fit spreads over the grid as the start-up lays it out.
+    m_session.ensureRoundSize();
+    m_timerPage->FitColumns(width() - 18);
+    splResultChange();
+    if (m_pages->currentIndex() == TimerPageIndex) {
+        TabSheet1Show();
+        m_timerPage->grid()->setFocus();
+    }
+}
+
+void TFormMain1::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (isVisible())
+        m_timerPage->AdjustTimerWidth();
+}
+
+bool TFormMain1::selectPage(int index)
+{
+    if (index == m_pages->currentIndex())
+        return true;
+    if (!m_timer->allowsPageChange())
+        return false;
+    m_pages->setCurrentIndex(index);
+    return true;
+}
+
+void TFormMain1::FormShortCut(Key key, EventTime time)
+{
+    const std::optional<int> page = key == Key::F1   ? std::optional(AboutPageIndex)
+                                    : key == Key::F2 ? std::optional(TimerPageIndex)
+                                    : key == Key::F3 ? std::optional(OptionsPageIndex)
+                                    : key == Key::F4 ? std::optional(HistoryPageIndex)
+                                                     : std::nullopt;
+    if (page && !selectPage(*page))
+        return;
+    if (m_pages->currentIndex() != TimerPageIndex)
+        return;
+    m_timerPage->grid()->setFocus();
+    m_timer->sgCubeKeyDown(key, time);
+}
+
+void TFormMain1::keyReleased(Key key, EventTime time)
+{
+    // Every key-down on the timer page put the focus on the grid, so its
+    // key-ups are the grid's.
+    if (m_pages->currentIndex() == TimerPageIndex)
+        m_timer->sgCubeKeyUp(key, time);
+}
+
+void TFormMain1::TabSheet1Show()
+{
+    m_timerPage->ApplyTimerFont();
+    m_timerPage->ShowKeySettings();
+    splMainChange();
+    const int size = Options::RoundRange.clamp(m_options.round);
+    // A new layout gives the columns the default width; nothing refits them.
+    if (size != m_session.roundSize())
+        replay([&] { m_session.ApplyRoundSize(size); });
+}
+
+void TFormMain1::fitColumnsToGrid()
+{
+    const QTableView *grid = m_timerPage->grid();
+    m_timerPage->FitColumns(grid->viewport()->width() + grid->verticalHeader()->width());
+}
+
+void TFormMain1::connectToolBar()
+{
+    const std::array<std::pair<const char16_t *, std::function<void()>>, 13> commands{{
+        {u"btnTotal", [this] { m_timer->btnTotalClick(); }},
+        {u"btnRound", [this] { m_timer->btnRoundClick(); }},
+        {u"btnClear", [this] { btnClearClick(); }},
+        {u"BtnNewsgroups", [this] { m_timer->BtnNewsgroupsClick(); }},
+        {u"BtnCancel", [this] { m_timer->BtnCancelClick(); }},
+        {u"BtnExecute", [this] { m_timer->BtnExecuteClick(); }},
+        {u"BtnCenterJustify", [this] { BtnCenterJustifyClick(); }},
+        {u"BtnJustify", [this] { fitColumnsToGrid(); }},
+        {u"btnCopy", [this] { btnCopyClick(); }},
+        {u"btnSave", [this] { btnSaveClick(); }},
+        {u"btnOpen", [this] { btnOpenClick(); }},
+        {u"BtnSaveAll", [this] { BtnSaveAllClick(); }},
+        // Closing passes the close rules like any other way of closing.
+        {u"BtnExit", [this] { close(); }},
+    }};
+    for (const auto &[name, command] : commands) {
+        connect(m_toolBar->action(QString::fromUtf16(name)), &QAction::triggered, this,
+                [this, command] { guard(command); });
+    }
+}
+
+void TFormMain1::btnClearClick()
+{
+    if (m_session.attemptCount() == 0)
+        return;
+    if (m_env.ask(QStringLiteral("注意"), QStringLiteral("清除全部成绩？"), QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes)
+        m_timer->ClearResults();
+}
+
+void TFormMain1::BtnCenterJustifyClick()
+{
+    // 65 pixels a column.
+    m_timerPage->FitColumns(65 * m_session.grid().columnCount());
+}
+
+void TFormMain1::btnCopyClick()
+{
+    QGuiApplication::clipboard()->setText(m_timer->report());
+}
+
+void TFormMain1::btnSaveClick()
+{
+    if (m_session.attemptCount() == 0)
+        return;
+    const QString path = ChooseResultsFileToWrite(QStringLiteral("保存成绩"), m_env.saveFileName, m_env.ask);
+    if (path.isEmpty())
+        return;
+    if (const auto error = saveResults(path, m_session, m_dates))
+        m_env.error(*error);
+}
+
+void TFormMain1::btnOpenClick()
+{
+    // An import would take the slot that holds the start of the attempt
+    // under way.
+    if (const auto refusal = refusalWhileUnderWay(QStringLiteral("导入历史成绩"))) {
+        m_timerPage->showStatusMessage(*refusal);
+        return;
+    }
+    ImportMode mode = ImportMode::Append;
+    if (m_session.attemptCount() > 0) {
+        switch (m_env.ask(QStringLiteral("确定"), QStringLiteral("导入历史成绩，是否清除现有成绩？"),
+                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+        case QMessageBox::Yes:
+            mode = ImportMode::Replace;
+            break;
+        case QMessageBox::No:
+            break;
+        default:
+            return;
+        }
+    }
+    // The results are cleared only when a file is chosen and reads whole.
+    const QString path = m_env.openFileName(QStringLiteral("导入历史成绩"), ResultsFileFilter());
+    if (path.isEmpty())
+        return;
+    std::optional<QString> error;
+    replay([&] { error = importResults(path, m_session, m_dates, mode); });
+    if (error) {
+        m_env.error(*error);
+        return;
+    }
+    m_timer->UpdateCounts();
+}
+
+std::optional<QString> TFormMain1::refusalWhileUnderWay(const QString &command) const
+{
+    switch (m_timer->phase()) {
+    case Phase::Timing:
+        return QStringLiteral("计时中不能%1").arg(command);
+    case Phase::Finished:
+        return QStringLiteral("请先提交、记录或作废本次成绩，再%1").arg(command);
+    default:
+        return std::nullopt;
+    }
+}
+
+void TFormMain1::RzButton1Click()
+{
+    const Mode mode = m_options.mode;
+    const auto error = LoadConfig(m_env.settingsPath, m_options, m_layout);
+    // The mode changes only between sessions.
+    if (m_session.modeLocked())
+        m_options.mode = mode;
+    m_optionsPage->refresh();
+    m_timerPage->ShowScrambleImage();
+    chgOtherChange();
+    if (error)
+        m_env.error(*error);
+}
+
+void TFormMain1::RzButton2Click()
+{
+    saveSettings();
+}
+
+void TFormMain1::replay(const std::function<void()> &change)
+{
+    m_timerPage->beginReplay();
+    change();
+    m_timerPage->endReplay();
+}
+
+void TFormMain1::splMainChange()
+{
+    if (!isVisible())
+        return;
+    const int position = m_timerPage->splMain()->position();
+    m_options.fontSize = scaledClockFontSize(m_options.fontSize, position, m_layout.timerHeight);
+    m_timerPage->ApplyTimerFont();
+    m_layout.timerHeight = static_cast<quint16>(position);
+    m_timerPage->AdjustTimerWidth();
+}
+
+void TFormMain1::splResultChange()
+{
+    if (!isVisible())
+        return;
+    if (!m_timerPage->splResult()->isCollapsed())
+        m_layout.resultHeight = static_cast<quint16>(m_timerPage->splResult()->position());
+}
+
+void TFormMain1::chgOtherChange()
+{
+    if (m_recorder && m_recorder->autoSave() != m_options.has(OtherItem::AutoSaveHistory)) {
+        m_recorder->setAutoSave(m_options.has(OtherItem::AutoSaveHistory));
+    m_historyPage->setStore(m_history.get());
+        // Turned on: what was kept back goes in now.
+        if (m_recorder->autoSave()) {
+            if (const auto error = m_recorder->saveAll())
+                m_env.error(*error);
+        }
+    }
+    const bool onTop = m_options.has(OtherItem::StayOnTop);
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
+        return;
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (m_shown)
+        show();
+}
+
+void TFormMain1::closeEvent(QCloseEvent *event)
+{
+    if (m_timer->phase() == Phase::Timing && m_options.has(OtherItem::NoExitWhenTiming)) {
+        event->ignore();
+        return;
+    }
+    if (m_history && !m_recorder->autoSave() && m_recorder->hasUnwritten()) {
+        switch (m_env.ask(windowTitle(), unsavedHistoryQuestion(),
+                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+        case QMessageBox::Yes:
+            if (const auto error = m_recorder->saveAll()) {
+                // The window stays so that nothing is lost.
+                m_env.error(*error);
+                event->ignore();
+                return;
+            }
+            break;
+        case QMessageBox::No:
+            break;
+        default:
+            event->ignore();
+            return;
+        }
+    }
+    if (m_options.has(OtherItem::AutoSave) && !saveSettings()) {
+        event->ignore();
+        return;
+    }
+    m_timerPage->confineCursor(false);
+    event->accept();
+}
+
+bool TFormMain1::saveSettings()
+{
+    const QRect bounds = geometry();
+    m_layout.current = WindowState{isMaximized(), bounds.top(), bounds.left(), bounds.height(), bounds.width()};
+    if (const auto error = SaveConfig(m_env.settingsPath, m_options, m_layout)) {
+        m_env.error(*error);
+        return false;
+    }
+    return true;
+}
+
+bool TFormMain1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_pages->tabBar() && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        // At x 200, or right after the tabs when they reach further.
+        const QRect tabs = m_pages->tabBar()->geometry();
+        m_toolBar->move(std::max(ToolBarLeft, tabs.right() + 1), 0);
+    }
+    // The tab row takes no clicks, wheels or keys while the clock runs.
+    if (watched == m_pages->tabBar() && m_timer->phase() == Phase::Timing) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+            return true;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TFormMain1::guard(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const std::exception &e) {
+        m_env.error(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        m_env.error(QStringLiteral("未知错误"));
+    }
+}
+
+}  // namespace tovo

@@ -1,0 +1,160 @@
+#pragma once
+
+#include <base/datetimetext.h>
+#include <history/historyrecorder.h>
+#include <history/historystore.h>
+#include <settings/layout.h>
+#include <settings/options.h>
+#include <scrambles/scramble.h>
+#include <session/session.h>
+#include <timer/timer.h>
+
+#include <QMainWindow>
+#include <QMessageBox>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QTabWidget;
+
+namespace tovo {
+
+class AboutPage;
+class HistoryPage;
+class HistoryStore;
+class KeyboardLayer;
+class OptionsPage;
+class TimerPage;
+class ToolBar;
+
+// What the window reads time from and how it tells the user things; tests
+// give their own, the program the real ones.
+struct WindowEnvironment {
+    QString settingsPath = QStringLiteral("./TovoTimer.ini");
+    // The history database; empty for $XDG_DATA_HOME/tovotimer/history.sqlite3.
+    // Lock files of the sessions held are kept beside it.
+    QString historyPath;
+    // A store to use in place of opening the file (tests); the locks still
+    // live beside historyPath.
+    std::unique_ptr<HistoryStore> history;
+    std::unique_ptr<TickSource> ticks;
+    std::unique_ptr<LocalClock> clock;
+    std::unique_ptr<TimerSwitch> clockTimer;
+    std::unique_ptr<TimerSwitch> pressTimer;
+    std::unique_ptr<TimerSwitch> watchTimer;
+    // A plain notice (caption, text) with an OK button.
+    std::function<void(const QString &, const QString &)> notify;
+    // An error that stopped a command.
+    std::function<void(const QString &)> error;
+    // A question (caption, text) with the given buttons; the answer.
+    std::function<QMessageBox::StandardButton(const QString &, const QString &, QMessageBox::StandardButtons)> ask;
+    // The file dialogs (caption, filter); an empty name when cancelled. The
+    // save dialog asks before it picks an existing file.
+    std::function<QString(const QString &, const QString &)> openFileName;
+    std::function<QString(const QString &, const QString &)> saveFileName;
+};
+
+// The main window: owns the session, the options and the timer, and shows
+// them on four pages.
+class TFormMain1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    static constexpr int TimerPageIndex = 0;
+    static constexpr int HistoryPageIndex = 1;
+    static constexpr int OptionsPageIndex = 2;
+    static constexpr int AboutPageIndex = 3;
+    // Where the tool bar starts over the tab row.
+    static constexpr int ToolBarLeft = 200;
+
+    explicit TFormMain1(WindowEnvironment environment = {}, QWidget *parent = nullptr);
+    ~TFormMain1() override;
+
+    Options &options() { return m_options; }
+    Session &session() { return m_session; }
+    SolveTimer &timer() { return *m_timer; }
+    KeyboardLayer &keyboard() { return *m_keyboard; }
+    TimerPage &timerPage() { return *m_timerPage; }
+    HistoryPage &historyPage() { return *m_historyPage; }
+    QTabWidget &pages() { return *m_pages; }
+    ToolBar &toolBar() { return *m_toolBar; }
+    const Layout &layout() const { return m_layout; }
+
+    // Selects a page unless the clock runs; returns whether it is shown.
+    bool selectPage(int index);
+
+    // The history, or null when it could not be opened.
+    HistoryStore *history() { return m_history.get(); }
+    // The history session the timer writes into, if one is open.
+    std::optional<qint64> historySessionId() const;
+    HistoryRecorder &recorder() { return *m_recorder; }
+    // Puts the stored session `id` on the timer page and continues timing
+    // into it; the present session is written to the history and ended
+    // first. An error (shown by the caller) when that could not be done:
+    // the timer page is then unchanged.
+    std::optional<QString> openHistorySession(qint64 id);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormShortCut(Key key, EventTime time);
+    void keyReleased(Key key, EventTime time);
+    void TabSheet1Show();
+    void splMainChange();
+    void splResultChange();
+    void chgOtherChange();
+    void fitColumnsToGrid();
+
+    // Tool bar commands.
+    void connectToolBar();
+    void btnClearClick();
+    void BtnCenterJustifyClick();
+    void btnCopyClick();
+    void btnSaveClick();
+    void btnOpenClick();
+    void BtnSaveAllClick();
+    // Why `command` cannot run now: an attempt is under way.
+    std::optional<QString> refusalWhileUnderWay(const QString &command) const;
+    // Opens the history and takes back the session that was open in it.
+    void openHistory();
+    // The options and counters follow a session taken from the history.
+    void showHistorySession(const HistorySessionInfo &info);
+    // The options page's buttons: read and write the settings file.
+    void RzButton1Click();
+    void RzButton2Click();
+    // Saves the settings with the window's present layout; false on failure,
+    // which has been shown.
+    bool saveSettings();
+    void replay(const std::function<void()> &change);
+    // Runs a handler; an error it throws is shown and stops only that handler.
+    void guard(const std::function<void()> &handler);
+
+    WindowEnvironment m_env;
+    Options m_options;
+    Session m_session;
+    ScrambleGenerator m_scrambles;
+    DateTimeFormat m_dates;
+    KeyboardLayer *m_keyboard = nullptr;
+    std::unique_ptr<SolveTimer> m_timer;
+    std::unique_ptr<HistoryStore> m_history;
+    std::unique_ptr<HistoryRecorder> m_recorder;
+
+    QTabWidget *m_pages = nullptr;
+    TimerPage *m_timerPage = nullptr;
+    HistoryPage *m_historyPage = nullptr;
+    OptionsPage *m_optionsPage = nullptr;
+    AboutPage *m_aboutPage = nullptr;
+    ToolBar *m_toolBar = nullptr;
+
+    Layout m_layout;
+    bool m_shown = false;
+};
+
+}  // namespace tovo

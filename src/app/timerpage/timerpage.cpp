@@ -1,0 +1,643 @@
+#include "timerpage.h"
+
+#include "averagesbox.h"
+#include "clockdigitlabel.h"
+#include "widgets/collapsiblesplitter.h"
+#include "widgets/colors.h"
+#include "widgets/fonts.h"
+#include "resultchart.h"
+#include "resultgridmodel.h"
+#include "scrambleimage.h"
+
+#include <scrambles/scramble.h>
+#include <settings/options.h>
+#include <view/windowrules.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tovo {
+
+namespace {
+
+QString colored(const QString &text, const QColor &color)
+{
+    return QStringLiteral("<span style=\"color:%1\">%2</span>").arg(color.name(), text.toHtmlEscaped());
+}
+
+// A pane sizes itself to its text inside the status bar but never widens the
+// window: when the bar is too narrow, the text is clipped.
+void clipToTheBar(QLabel *pane)
+{
+    pane->setMinimumWidth(1);
+}
+
+QLabel *paneLabel(const QString &name, const QColor &color, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    QPalette p = label->palette();
+    if (color.isValid())
+        p.setColor(QPalette::WindowText, color);
+    label->setPalette(p);
+    label->setContentsMargins(2, 0, 3, 0);
+    clipToTheBar(label);
+    return label;
+}
+
+}  // namespace
+
+KeyPane::KeyPane(const QString &objectName, const QString &fieldLabel, const QString &key, int tag, QWidget *parent)
+    : QLabel(parent), m_fieldLabel(fieldLabel), m_key(key), m_tag(tag)
+{
+    setObjectName(objectName);
+    setToolTip(QStringLiteral("双击修改按键设置"));
+    setTextFormat(Qt::RichText);
+    setContentsMargins(2, 0, 3, 0);
+    clipToTheBar(this);
+    setBlack(false);
+}
+
+void KeyPane::setBlack(bool black)
+{
+    m_black = black;
+    const QString label = m_fieldLabel.isEmpty() ? QString() : colored(m_fieldLabel, LabelBlue) + QLatin1Char(' ');
+    setText(label + colored(m_key, black ? QColor(Qt::black) : Silver));
+    setAccessibleName(m_fieldLabel + m_key + (black ? QString() : QStringLiteral(" (off)")));
+}
+
+void KeyPane::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QLabel::mouseDoubleClickEvent(event);
+    Q_EMIT doubleClicked(this);
+}
+
+TimerPage::TimerPage(SolveTimer &timer, Session &session, Options &options, QWidget *parent)
+    : QWidget(parent), m_timer(timer), m_session(session), m_options(options)
+{
+    setObjectName(QStringLiteral("TabSheet1"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, LightYellow);
+    setPalette(p);
+
+    m_splMain = new CollapsibleSplitter(Qt::Vertical, Cream, this);
+    m_splMain->setObjectName(QStringLiteral("splMain"));
+    m_splMain->addWidget(buildClockArea());
+    m_splResult = new CollapsibleSplitter(Qt::Horizontal, QColor(0xFF, 0xFF, 0x00), m_splMain);
+    m_splResult->setObjectName(QStringLiteral("splResult"));
+    m_splMain->addWidget(m_splResult);
+    m_splMain->setStretchFactor(0, 0);
+    m_splMain->setStretchFactor(1, 1);
+    buildResultArea();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_splMain, 1);
+    layout->addWidget(buildStatusBar());
+}
+
+QWidget *TimerPage::buildClockArea()
+{
+    m_clockArea = new QWidget;
+    m_clockArea->setObjectName(QStringLiteral("clockArea"));
+    m_clockArea->setMinimumHeight(60);
+    m_clockArea->installEventFilter(this);
+
+    m_panTimer = new QWidget(m_clockArea);
+    m_panTimer->setObjectName(QStringLiteral("panTimer"));
+    m_panTimer->setAccessibleName(QStringLiteral("0.00"));
+    auto *digits = new QHBoxLayout(m_panTimer);
+    digits->setContentsMargins(0, 0, 0, 0);
+    digits->setSpacing(0);
+    digits->addStretch(1);
+    const std::array<const char16_t *, 4> names{u"lbMin", u"lbSec", u"lbMs100", u"lbMs10"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        auto *label = new tovo::ClockDigitLabel(m_panTimer);
+        label->setObjectName(QString::fromUtf16(names[i]));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setText(m_timer.clockLabel(static_cast<ClockLabel>(i)));
+        m_clockLabels[i] = label;
+    }
+    m_lbDot = new tovo::ClockDigitLabel(QStringLiteral("."), m_panTimer);
+    m_lbDot->setObjectName(QStringLiteral("lbDot"));
+    // Each label only as tall as its digits, so that a tick repaints the
+    // digits alone and not the status strip above them.
+    for (QLabel *label : {m_clockLabels[0], m_clockLabels[1], m_lbDot, m_clockLabels[2], m_clockLabels[3]})
+        digits->addWidget(label, 0, Qt::AlignVCenter);
+
+    m_panGrade = new QWidget(m_clockArea);
+    m_panGrade->setObjectName(QStringLiteral("panGrade"));
+    auto *strip = new QHBoxLayout(m_panGrade);
+    strip->setContentsMargins(8, 4, 0, 0);
+    m_lbStatus = new QLabel(m_panGrade);
+    m_lbStatus->setObjectName(QStringLiteral("lbStatus"));
+    m_lbStatus->setFont(statusFont(27));
+    m_lbStatus->setFixedWidth(200);
+    m_lbGrade = new QLabel(m_panGrade);
+    m_lbGrade->setObjectName(QStringLiteral("lbGrade"));
+    m_lbGrade->setFont(gradeFont(19));
+    m_lbGrade->setFixedWidth(170);
+    m_lbGrade->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    strip->addWidget(m_lbStatus);
+    strip->addStretch(1);
+    strip->addWidget(m_lbGrade);
+    m_panGrade->raise();
+    return m_clockArea;
+}
+
+QWidget *TimerPage::buildResultArea()
+{
+    auto *left = new QWidget(m_splResult);
+    auto *leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(2, 2, 2, 2);
+
+    auto *scrambleBox = new QGroupBox(QStringLiteral("打乱步骤"), left);
+    scrambleBox->setObjectName(QStringLiteral("gbRndStep"));
+    auto *scrambleLayout = new QHBoxLayout(scrambleBox);
+    m_lbRndStep = new QLabel(scrambleBox);
+    m_lbRndStep->setObjectName(QStringLiteral("lbRndStep"));
+    m_lbRndStep->setAlignment(Qt::AlignCenter);
+    m_lbRndStep->setWordWrap(true);
+    m_lbRndStep->setTextFormat(Qt::PlainText);
+    QFont bold = uiFont(15);
+    bold.setBold(true);
+    m_lbRndStep->setFont(bold);
+    m_lbRndStep->setToolTip(QStringLiteral("双击复制打乱步骤"));
+    m_lbRndStep->installEventFilter(this);
+    scrambleLayout->addWidget(m_lbRndStep, 3);
+    m_imgScramble = new ScrambleImage(scrambleBox);
+    scrambleLayout->addWidget(m_imgScramble, 2);
+
+    auto *gridBox = new QGroupBox(QStringLiteral("成绩列表"), left);
+    gridBox->setObjectName(QStringLiteral("gbResult"));
+    auto *gridLayout = new QVBoxLayout(gridBox);
+    gridLayout->setContentsMargins(2, 2, 2, 2);
+    m_grid = new QTableView(gridBox);
+    m_grid->setObjectName(QStringLiteral("sgCube"));
+    m_model = new ResultGridModel(m_session, this);
+    m_grid->setModel(m_model);
+    m_grid->setItemDelegate(new ResultCellDelegate(m_grid));
+    m_grid->setFont(uiFont(11));
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setTabKeyNavigation(false);
+    m_grid->setToolTip(QStringLiteral("双击查看打乱步骤"));
+    m_grid->horizontalHeader()->setDefaultSectionSize(35);
+    m_grid->horizontalHeader()->setMinimumSectionSize(10);
+    // Rows of 17 pixels, the header row as well.
+    m_grid->verticalHeader()->setMinimumSectionSize(10);
+    m_grid->verticalHeader()->setDefaultSectionSize(17);
+    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->horizontalHeader()->setFixedHeight(17);
+    // The headers of the current cell's row and column look like the others.
+    m_grid->horizontalHeader()->setHighlightSections(false);
+    m_grid->verticalHeader()->setHighlightSections(false);
+    m_grid->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: %1; border: 1px solid #c0c0c0; padding-left: 2px; }"
+                                         "QTableCornerButton::section { background-color: %1; border: 1px solid #c0c0c0; }")
+                              .arg(PaleYellow.name()));
+    if (auto *corner = m_grid->findChild<QAbstractButton *>())
+        corner->installEventFilter(this);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) {
+                if (current.isValid())
+                    m_timer.setCurrentCell(current.column() + 1, current.row() + 1);
+            });
+    connect(m_grid, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
+        m_timer.setCurrentCell(index.column() + 1, index.row() + 1);
+        m_timer.sgCubeDblClick();
+    });
+    gridLayout->addWidget(m_grid);
+
+    // The averages stand in a column of their own right of the scramble and
+    // the grid, so that they stay in sight however the report pane is set.
+    auto *resultsColumn = new QVBoxLayout;
+    resultsColumn->setContentsMargins(0, 0, 0, 0);
+    resultsColumn->addWidget(scrambleBox);
+    resultsColumn->addWidget(gridBox, 1);
+    auto *leftRow = new QHBoxLayout;
+    leftRow->setContentsMargins(0, 0, 0, 0);
+    leftRow->addLayout(resultsColumn, 1);
+    m_averages = new AveragesBox(m_session, left);
+    connect(m_averages, &AveragesBox::windowChosen, this, &TimerPage::selectAttempts);
+    leftRow->addWidget(m_averages);
+    leftLayout->addLayout(leftRow, 1);
+
+    auto *right = new QWidget(m_splResult);
+    auto *rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(2, 2, 2, 2);
+    m_output = new QPlainTextEdit(right);
+    m_output->setObjectName(QStringLiteral("mmOutput"));
+    m_output->setReadOnly(true);
+    m_output->setFont(reportFont(12));
+    m_output->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_output->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_chart = new ResultChart(right);
+    m_chart->setFixedHeight(68);
+    rightLayout->addWidget(m_output, 1);
+    rightLayout->addWidget(m_chart);
+
+    m_splResult->addWidget(left);
+    m_splResult->addWidget(right);
+    m_splResult->setStretchFactor(0, 1);
+    m_splResult->setStretchFactor(1, 0);
+    return m_splResult;
+}
+
+void TimerPage::selectAttempts(int first, int last)
+{
+    const std::vector<CellRun> runs = m_session.cellRuns(first, last);
+    if (runs.empty())
+        return;
+    QItemSelection selection;
+    for (const CellRun &run : runs)
+        selection.select(m_model->index(run.row - 1, run.firstColumn - 1),
+                         m_model->index(run.row - 1, run.lastColumn - 1));
+    m_grid->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    // The whole window when it fits, otherwise its beginning.
+    m_grid->scrollTo(m_model->index(runs.back().row - 1, runs.back().lastColumn - 1));
+    m_grid->scrollTo(m_model->index(runs.front().row - 1, runs.front().firstColumn - 1));
+}
+
+QStatusBar *TimerPage::buildStatusBar()
+{
+    auto *bar = new QStatusBar(this);
+    m_statusBar = bar;
+    bar->setObjectName(QStringLiteral("RzStatusBar1"));
+    bar->setSizeGripEnabled(false);
+    bar->setFont(uiFont(12));
+    m_slbCount = paneLabel(QStringLiteral("slbCount"), {}, bar);
+    m_slbFast = paneLabel(QStringLiteral("slbFast"), Qt::blue, bar);
+    m_slbSlow = paneLabel(QStringLiteral("slbSlow"), Qt::red, bar);
+    m_slbAve = paneLabel(QStringLiteral("slbAve"), DarkGreen, bar);
+    m_slbStd = paneLabel(QStringLiteral("slbStd"), Maroon, bar);
+    for (QLabel *pane : {m_slbCount, m_slbFast, m_slbSlow, m_slbAve, m_slbStd})
+        bar->addWidget(pane);
+    m_keyPanes = {new KeyPane(QStringLiteral("slbCStart"), QStringLiteral("开始按键"), QStringLiteral("Ctrl"), 1, bar),
+                  new KeyPane(QStringLiteral("slbSStart"), QString(), QStringLiteral("Space"), 2, bar),
+                  new KeyPane(QStringLiteral("slbCStop"), QStringLiteral("结束按键"), QStringLiteral("Ctrl"), 3, bar),
+                  new KeyPane(QStringLiteral("slbSStop"), QString(), QStringLiteral("Space"), 4, bar)};
+    for (KeyPane *pane : m_keyPanes) {
+        bar->addWidget(pane);
+        connect(pane, &KeyPane::doubleClicked, this, &TimerPage::onKeyPaneDoubleClicked);
+    }
+    // Passing messages (保存历史记录, refused commands) beside the panes,
+    // never over them.
+    m_slbMessage = paneLabel(QStringLiteral("slbMessage"), {}, bar);
+    bar->addWidget(m_slbMessage, 1);
+    m_messageTimer = new QTimer(this);
+    m_messageTimer->setSingleShot(true);
+    m_messageTimer->setInterval(MessageShownMs);
+    connect(m_messageTimer, &QTimer::timeout, this, [this] {
+        m_slbMessage->clear();
+        m_slbMessage->setToolTip(QString());
+        clipToTheBar(m_slbMessage);
+    });
+
+    m_link = new QLabel(QStringLiteral("^拓拓沃沃^"), bar);
+    m_link->setObjectName(QStringLiteral("RzURLLabel1"));
+    m_link->setFixedWidth(85);
+    m_link->setAlignment(Qt::AlignCenter);
+    m_link->setCursor(Qt::PointingHandCursor);
+    m_link->setFrameShape(QFrame::StyledPanel);
+    m_link->setForegroundRole(QPalette::Highlight);
+    m_link->setAttribute(Qt::WA_Hover);
+    m_link->installEventFilter(this);
+    bar->addPermanentWidget(m_link);
+    // Blinks to red and back every two seconds, and is red under the mouse.
+    auto *blink = new QTimer(this);
+    connect(blink, &QTimer::timeout, this, [this] {
+        m_linkRed = !m_linkRed;
+        paintLink();
+    });
+    blink->start(2000);
+    paintLink();
+    return bar;
+}
+
+void TimerPage::paintLink()
+{
+    QPalette p = m_link->palette();
+    const bool red = m_linkRed || m_link->underMouse();
+    p.setColor(QPalette::WindowText, red ? QColor(Qt::red) : QGuiApplication::palette().color(QPalette::Highlight));
+    m_link->setPalette(p);
+    m_link->setForegroundRole(QPalette::WindowText);
+}
+
+QLabel *TimerPage::clockLabel(ClockLabel label) const
+{
+    return m_clockLabels[static_cast<std::size_t>(label)];
+}
+
+void TimerPage::ApplyTimerFont()
+{
+    QFont font = m_panTimer->font();
+    if (!m_options.fontName.isEmpty() && QFontDatabase::families().contains(m_options.fontName))
+        font.setFamily(m_options.fontName);
+    else if (font.family() == QApplication::font().family())
+        font = clockFont(QString(), font.pointSize(), font.bold());
+    font.setPointSize(Options::FontSizeRange.clamp(m_options.fontSize));
+    font.setBold(m_options.bold);
+    m_panTimer->setFont(font);
+    QPalette p = m_panTimer->palette();
+    const QColor color = toQColor(m_options.fontColor);
+    p.setColor(QPalette::WindowText, color.isValid() ? color : Navy);
+    m_panTimer->setPalette(p);
+    AdjustTimerWidth();
+}
+
+void TimerPage::ShowKeySettings()
+{
+    for (std::size_t i = 0; i < m_keyPanes.size(); ++i)
+        m_keyPanes[i]->setBlack(m_options.keys[i]);
+}
+
+void TimerPage::onKeyPaneDoubleClicked(KeyPane *pane)
+{
+    // The pane and the option toggle each on their own; showing the page
+    // brings them back in line.
+    pane->setBlack(!pane->isBlack());
+    const auto item = static_cast<std::size_t>(pane->tag() - 1);
+    m_options.keys[item] = !m_options.keys[item];
+}
+
+void TimerPage::FitColumns(int width)
+{
+    std::vector<int> widths = FitColumnWidths(width, m_session.grid().columnCount());
+    if (widths.empty())
+        return;
+    m_grid->horizontalHeader()->setDefaultSectionSize(widths.front());
+    m_columnWidths = std::move(widths);
+    applyColumnWidths();
+}
+
+void TimerPage::applyColumnWidths()
+{
+    // Columns keep their widths while their number stays; a new layout of
+    // the grid gives every column the default width, that of the last fit.
+    const auto columns = static_cast<std::size_t>(m_session.grid().columnCount());
+    const int standard = m_grid->horizontalHeader()->defaultSectionSize();
+    if (m_columnWidths.size() != columns)
+        m_columnWidths.assign(columns, standard);
+    if (columns == 0)
+        return;
+    m_grid->verticalHeader()->setFixedWidth(m_columnWidths.front());
+    for (std::size_t c = 1; c < columns; ++c)
+        m_grid->setColumnWidth(static_cast<int>(c) - 1, std::max(m_columnWidths[c], 10));
+}
+
+void TimerPage::AdjustTimerWidth()
+{
+    const auto hint = [](QLabel *l) { return l->sizeHint().width(); };
+    const int pageWidth = width();
+    const int w = clockPanelWidth(pageWidth, hint(clockLabel(ClockLabel::Minutes)),
+                                  !clockLabel(ClockLabel::Minutes)->text().isEmpty(),
+                                  hint(clockLabel(ClockLabel::Seconds)), hint(clockLabel(ClockLabel::Tenths)),
+                                  hint(clockLabel(ClockLabel::Hundredths)));
+    m_panTimer->setGeometry(0, 0, std::max(w, 0), m_clockArea->height());
+    m_panGrade->setGeometry(0, 0, std::max(gradePanelWidth(pageWidth, m_lbGrade->width()), 0),
+                            m_lbStatus->sizeHint().height() + 8);
+}
+
+void TimerPage::showStatusMessage(const QString &text)
+{
+    m_slbMessage->setText(text);
+    m_slbMessage->setToolTip(text);
+    // The other panes give way to the message, up to half the bar, so
+    // that it is read whole in a narrow window without widening it.
+    m_slbMessage->setMinimumWidth(std::max(1, std::min(m_slbMessage->sizeHint().width(), m_statusBar->width() / 2)));
+    m_messageTimer->start();
+}
+
+QString TimerPage::statusMessage() const
+{
+    return m_slbMessage->text();
+}
+
+void TimerPage::beginReplay()
+{
+    m_model->beginBatch();
+    m_chart->beginBatch();
+}
+
+void TimerPage::endReplay()
+{
+    m_model->endBatch();
+    m_chart->endBatch();
+    applyColumnWidths();
+    // The model was reset, which loses the view's current cell.
+    currentCellChanged();
+}
+
+void TimerPage::statusChanged()
+{
+    m_lbStatus->setText(m_timer.statusText());
+    QColor color = Maroon;
+    switch (m_timer.statusColor()) {
+    case StatusColor::Black:
+        color = Qt::black;
+        break;
+    case StatusColor::Red:
+        color = Qt::red;
+        break;
+    case StatusColor::Green:
+        color = DarkGreen;
+        break;
+    case StatusColor::Blue:
+        color = Qt::blue;
+        break;
+    }
+    QPalette p = m_lbStatus->palette();
+    p.setColor(QPalette::WindowText, color);
+    m_lbStatus->setPalette(p);
+}
+
+void TimerPage::clockLabelChanged(ClockLabel label)
+{
+    clockLabel(label)->setText(m_timer.clockLabel(label));
+    // A screen reader is told the time when it stands still, not 27 times
+    // a second while the clock runs.
+    if (m_timer.phase() != Phase::Timing)
+        m_panTimer->setAccessibleName(m_timer.clockText());
+}
+
+void TimerPage::gradeChanged()
+{
+    m_lbGrade->setText(m_timer.grade());
+}
+
+void TimerPage::scrambleChanged()
+{
+    m_lbRndStep->setText(m_timer.scramble());
+    ShowScrambleImage();
+}
+
+void TimerPage::scramblePending()
+{
+    QTimer::singleShot(20, this, [this] {
+        // Only the placeholder is replaced; a scramble drawn meanwhile stays,
+        // and so does the placeholder an attempt under way was started from.
+        if (m_timer.scramble() == QStringView(PendingScrambleText) && !m_timer.attemptUnderWay())
+            m_timer.NewScramble();
+    });
+}
+
+void TimerPage::ShowScrambleImage()
+{
+    // The picture follows the kind now chosen; a kind without scrambles, or
+    // a text its cube cannot follow, shows none.
+    std::optional<cube::CubeState> state;
+    if (m_options.showScrambleImage)
+        state = cube::ScrambledCube(CubeSize(m_options.selectedCubeKind()), m_timer.scramble());
+    m_imgScramble->setCube(state);
+    m_imgScramble->setVisible(state.has_value());
+}
+
+void TimerPage::countsChanged()
+{
+    m_slbCount->setText(m_timer.counts());
+}
+
+void TimerPage::currentCellChanged()
+{
+    const QModelIndex index = m_model->index(m_timer.currentRow() - 1, m_timer.currentColumn() - 1);
+    if (index.isValid() && index != m_grid->currentIndex())
+        m_grid->setCurrentIndex(index);
+}
+
+void TimerPage::collapseReportPane()
+{
+    m_splResult->collapse();
+}
+
+void TimerPage::reportChanged()
+{
+    QString text = m_timer.report();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    m_output->setPlainText(text);
+    m_splResult->restore();
+}
+
+void TimerPage::confineCursor(bool on)
+{
+    if (on)
+        m_cursor.confine(window());
+    else
+        m_cursor.release();
+}
+
+void TimerPage::beep()
+{
+    m_beeper.beep();
+}
+
+void TimerPage::gridReset()
+{
+    m_model->gridReset();
+    applyColumnWidths();
+    currentCellChanged();
+}
+
+void TimerPage::gridRowsAppended(int first, int last)
+{
+    m_model->gridRowsAppended(first, last);
+}
+
+void TimerPage::gridCellChanged(int column, int row)
+{
+    m_model->gridCellChanged(column, row);
+}
+
+void TimerPage::chartCleared()
+{
+    m_chart->clear();
+}
+
+void TimerPage::chartPointAdded(double x, double seconds, double average)
+{
+    m_chart->addPoint(x, seconds, average);
+}
+
+void TimerPage::statusPanesChanged()
+{
+    const StatusTexts texts = m_session.status();
+    m_slbFast->setText(texts.fastest);
+    m_slbSlow->setText(texts.slowest);
+    m_slbAve->setText(texts.average);
+    m_slbStd->setText(texts.stability);
+}
+
+void TimerPage::averagesChanged()
+{
+    m_averages->refresh();
+}
+
+void TimerPage::modeLockChanged(bool locked)
+{
+    Q_EMIT modeLocked(locked);
+}
+
+bool TimerPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_lbRndStep && event->type() == QEvent::MouseButtonDblClick) {
+        QGuiApplication::clipboard()->setText(m_lbRndStep->text());
+        return true;
+    }
+    if (watched == m_link) {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            Q_EMIT linkClicked();
+            return true;
+        }
+        if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave)
+            paintLink();
+    }
+    if (watched == m_clockArea && event->type() == QEvent::Resize) {
+        AdjustTimerWidth();
+    }
+    if (event->type() == QEvent::Paint && watched->parent() == m_grid
+        && qobject_cast<QAbstractButton *>(watched)) {
+        // The corner cell carries the header of the round labels.
+        auto *corner = static_cast<QWidget *>(watched);
+        QPainter p(corner);
+        p.fillRect(corner->rect(), PaleYellow);
+        p.setPen(Silver);
+        p.drawRect(corner->rect().adjusted(0, 0, -1, -1));
+        p.setPen(Qt::black);
+        p.setFont(m_grid->font());
+        p.drawText(corner->rect().adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   m_session.grid().cell(0, 0));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TimerPage::changeEvent(QEvent *event)
+{
+    // A window that lost the keyboard must not keep the mouse either.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        m_cursor.release();
+    QWidget::changeEvent(event);
+}
+
+void TimerPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    AdjustTimerWidth();
+}
+
+}  // namespace tovo

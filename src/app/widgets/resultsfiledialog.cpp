@@ -1,0 +1,29 @@
+#include "resultsfiledialog.h"
+
+#include <resultsfile/resultsfile.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace tovo {
+
+QString ResultsFileFilter()
+{
+    return QStringLiteral("文本文件 (*.txt)");
+}
+
+QString ChooseResultsFileToWrite(const QString &caption, const SaveDialog &saveFileName, const Question &ask)
+{
+    const QString chosen = saveFileName(caption, ResultsFileFilter());
+    if (chosen.isEmpty())
+        return {};
+    const QString path = resultsFileName(chosen);
+    if (path != chosen && QFileInfo::exists(path)
+        && ask(caption, QStringLiteral("%1 已经存在。\n要替换它吗？").arg(QDir::toNativeSeparators(path)),
+               QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes)
+        return {};
+    return path;
+}
+
+}  // namespace tovo
