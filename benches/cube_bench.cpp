@@ -16,12 +16,12 @@ namespace {
 void BM_RandomStateCube(benchmark::State &state)
 {
     std::mt19937_64 rng(1);
-    RandomStateCubeScramble(rng);
+    randomStateCubeScramble(rng);
     double moves = 0;
     for (auto _ : state)
-        moves += static_cast<double>(RandomStateCubeScramble(rng).size());
+        moves += static_cast<double>(randomStateCubeScramble(rng).size());
     state.counters["mean_length"] = moves / static_cast<double>(state.iterations());
-    state.counters["table_bytes"] = static_cast<double>(TwoPhaseTableBytes());
+    state.counters["table_bytes"] = static_cast<double>(twoPhaseTableBytes());
 }
 BENCHMARK(BM_RandomStateCube)->Unit(benchmark::kMicrosecond);
 
@@ -30,7 +30,7 @@ void BM_TwoPhaseTableBuild(benchmark::State &state)
 {
     std::size_t bytes = 0;
     for (auto _ : state)
-        bytes = twophase::BuildTables()->bytes();
+        bytes = twophase::buildTables()->bytes();
     state.counters["table_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_TwoPhaseTableBuild)->Unit(benchmark::kMillisecond);
@@ -38,12 +38,12 @@ BENCHMARK(BM_TwoPhaseTableBuild)->Unit(benchmark::kMillisecond);
 void BM_RandomStatePocket(benchmark::State &state)
 {
     std::mt19937_64 rng(1);
-    RandomStatePocketScramble(rng);
+    randomStatePocketScramble(rng);
     double moves = 0;
     for (auto _ : state)
-        moves += static_cast<double>(RandomStatePocketScramble(rng).size());
+        moves += static_cast<double>(randomStatePocketScramble(rng).size());
     state.counters["mean_length"] = moves / static_cast<double>(state.iterations());
-    state.counters["table_bytes"] = static_cast<double>(PocketTableBytes());
+    state.counters["table_bytes"] = static_cast<double>(pocketTableBytes());
 }
 BENCHMARK(BM_RandomStatePocket)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,6 @@
 // What keeping the history costs:
 //  - one settled attempt written into the history, sync included (the
-//    whole AddAttempt), p50, p99 and the slowest of many;
+//    whole addAttempt), p50, p99 and the slowest of many;
 //  - taking back a 100,000-attempt session: reading it from the file and
 //    rebuilding the session (replay included);
 //  - with --window PROGRAM, the whole program started on that history until
@@ -64,7 +64,7 @@ void settledAttempts(const QString &folder, int count)
     for (int n = 1; n <= count; ++n) {
         session.setStartStamp(n, 46000.0 + n / 86400.0);
         clock.start();
-        session.AddAttempt(randomValue(rng), Scramble);
+        session.addAttempt(randomValue(rng), Scramble);
         ms.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
     }
     std::printf("settled attempt written (%d attempts, sync included): p50 %.3f ms, p99 %.3f ms, max %.3f ms\n",
@@ -89,7 +89,7 @@ bool makeLargeHistory(const QString &path, int count)
     }
     session.setAttemptCount(count);
     HistoryRecorder recorder(session, opened.value->get(), QString(), [] { return 46000.0; });
-    session.ReplayResults();  // one write of the whole session
+    session.replayResults();  // one write of the whole session
     return !recorder.hasUnwritten();
 }
 

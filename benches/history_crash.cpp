@@ -7,7 +7,7 @@
 //
 // The child (the same program with --child) restores the history's open
 // session, as the timer does at start-up, and settles attempts into it as
-// fast as it can, printing each attempt's number once AddAttempt returned.
+// fast as it can, printing each attempt's number once addAttempt returned.
 #include "tooloptions.h"
 
 #include <history/historyrecorder.h>
@@ -70,7 +70,7 @@ int runChild(const QString &path)
     for (;;) {
         const int n = session.attemptCount() + 1;
         session.setStartStamp(n, stampOf(n));
-        session.AddAttempt(valueOf(n), scrambleOf(n));
+        session.addAttempt(valueOf(n), scrambleOf(n));
         std::printf("%d\n", n);
         std::fflush(stdout);
     }

@@ -141,7 +141,7 @@ int main(int argc, char **argv)
             const tovo::OleDate stamp = tovo::toOleDate(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(clock)));
             clock += seconds * 1000 + 15000;
             session.setStartStamp(n, stamp);
-            session.AddAttempt(value, scramble);
+            session.addAttempt(value, scramble);
             change.attempts.push_back({value, session.scramble(n), stamp});
         }
         tovo::HistorySessionInfo info;

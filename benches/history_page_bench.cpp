@@ -66,7 +66,7 @@ int main(int argc, char *argv[])
     env.notify = [](const QString &, const QString &) {};
     env.error = [](const QString &text) { std::fprintf(stderr, "%s\n", qPrintable(text)); };
     env.ask = [](const QString &, const QString &, QMessageBox::StandardButtons) { return QMessageBox::No; };
-    tovo::TFormMain1 window(std::move(env));
+    tovo::MainWindow window(std::move(env));
     window.resize(1000, 700);
     window.show();
     draw(window);
@@ -78,11 +78,11 @@ int main(int argc, char *argv[])
     tovo::HistoryPage &page = window.historyPage();
     std::size_t sessions = 0;
     for (int run = 0; run < runs; ++run) {
-        window.selectPage(tovo::TFormMain1::TimerPageIndex);
+        window.selectPage(tovo::MainWindow::TimerPageIndex);
         draw(window);
         QElapsedTimer timer;
         timer.start();
-        window.selectPage(tovo::TFormMain1::HistoryPageIndex);
+        window.selectPage(tovo::MainWindow::HistoryPageIndex);
         draw(window);
         showing.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
         sessions = static_cast<std::size_t>(page.list()->model()->rowCount());
@@ -100,7 +100,7 @@ int main(int argc, char *argv[])
         page.findChild<QAction *>(QStringLiteral("actHistoryOpen"))->trigger();
         draw(window);
         opening.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-        if (window.pages().currentIndex() != tovo::TFormMain1::TimerPageIndex)
+        if (window.pages().currentIndex() != tovo::MainWindow::TimerPageIndex)
             return 1;
     }
     std::printf("%zu sessions; page shown (list and chart drawn): median %.1f ms, first %.1f ms\n", sessions,

@@ -54,13 +54,13 @@ int main(int argc, char *argv[])
     tovo::SystemLocalClock clock;
     tovo::KeyboardLayer keyboard;
     tovo::SolveTimer *timerPtr = nullptr;
-    tovo::QtTimerSwitch clockTimer([&] { timerPtr->Timer1Timer(); });
-    tovo::QtTimerSwitch pressTimer([&] { timerPtr->tmPressTimer(); });
-    tovo::QtTimerSwitch watchTimer([&] { timerPtr->tmWatchTimer(); });
+    tovo::QtTimerSwitch clockTimer([&] { timerPtr->clockTick(); });
+    tovo::QtTimerSwitch pressTimer([&] { timerPtr->pressTick(); });
+    tovo::QtTimerSwitch watchTimer([&] { timerPtr->inspectionTick(); });
     tovo::SolveTimer timer(session, options, scrambles, dates,
                            tovo::TimerDevices{ticks, clock, keyboard, clockTimer, pressTimer, watchTimer});
     timerPtr = &timer;
-    timer.ResetTimer();
+    timer.returnToRest();
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("key-latency"));
@@ -83,7 +83,7 @@ int main(int argc, char *argv[])
     int worstTicks = 0;
     QObject::connect(&keyboard, &tovo::KeyboardLayer::keyDown, &window, [&](tovo::Key key, tovo::EventTime time) {
         const quint32 tick = ticks.tickCount();
-        timer.sgCubeKeyDown(key, time);
+        timer.keyDown(key, time);
         if (timer.phase() == tovo::Phase::Finished && startStamp != 0) {
             // Both stamps are the server's 32-bit milliseconds.
             const auto interval = static_cast<quint32>(stamps.lastPress - startStamp);
@@ -96,7 +96,7 @@ int main(int argc, char *argv[])
                         timer.elapsed(), interval, diff, static_cast<long long>(handlers), tickDiff);
             std::fflush(stdout);
             startStamp = 0;
-            timer.ResetTimer();
+            timer.returnToRest();
             if (++done == attempts) {
                 std::printf("worst difference %d ms over %d attempts (handler ticks: %d ms)\n", worst, attempts,
                             worstTicks);
@@ -106,7 +106,7 @@ int main(int argc, char *argv[])
     });
     QObject::connect(&keyboard, &tovo::KeyboardLayer::keyUp, &window, [&](tovo::Key key, tovo::EventTime time) {
         const quint32 tick = ticks.tickCount();
-        timer.sgCubeKeyUp(key, time);
+        timer.keyUp(key, time);
         if (timer.phase() == tovo::Phase::Timing && startStamp == 0) {
             startStamp = stamps.lastRelease;
             startTick = tick;

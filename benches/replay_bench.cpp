@@ -29,7 +29,7 @@ void BM_ReplayResults(benchmark::State &state)
     tovo::Session session(options, QLocale::c());
     fill(session, static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        session.ReplayResults();
+        session.replayResults();
         benchmark::DoNotOptimize(session.round(0).average);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -63,9 +63,9 @@ void BM_AddAttempt(benchmark::State &state)
     tovo::Options options;
     tovo::Session session(options, QLocale::c());
     fill(session, 100000);
-    session.ReplayResults();
+    session.replayResults();
     for (auto _ : state)
-        session.AddAttempt(12345, QStringLiteral("R U "));
+        session.addAttempt(12345, QStringLiteral("R U "));
 }
 BENCHMARK(BM_AddAttempt)->Unit(benchmark::kMicrosecond);
 

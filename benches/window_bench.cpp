@@ -35,7 +35,7 @@ int main(int argc, char *argv[])
         if (!ini.open(QIODevice::WriteOnly) || ini.write("[Rubik]\r\nRandomState=1\r\n") < 0)
             return 1;
     }
-    tovo::TFormMain1 window(std::move(env));
+    tovo::MainWindow window(std::move(env));
     window.show();
 
     if (mode == u"randomstate") {
@@ -73,11 +73,11 @@ int main(int argc, char *argv[])
     session.setAttemptCount(count);
     QCoreApplication::processEvents();
 
-    window.selectPage(tovo::TFormMain1::OptionsPageIndex);
+    window.selectPage(tovo::MainWindow::OptionsPageIndex);
     window.options().round = 5;
     QElapsedTimer clock;
     clock.start();
-    window.selectPage(tovo::TFormMain1::TimerPageIndex);
+    window.selectPage(tovo::MainWindow::TimerPageIndex);
     QCoreApplication::processEvents();
     std::printf("replayed %d attempts with grid and chart in %lld ms\n", count,
                 static_cast<long long>(clock.elapsed()));

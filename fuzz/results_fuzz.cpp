@@ -30,7 +30,7 @@ void roundTrip(const QByteArray &bytes, const tovo::DateTimeFormat &format)
             session.setStartStamp(n, *line.start);
     }
     session.setAttemptCount(n);
-    session.ReplayResults();
+    session.replayResults();
 
     const tovo::ResultsText written = tovo::resultsText(session, format);
     if (written.error)

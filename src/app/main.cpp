@@ -39,8 +39,8 @@ int main(int argc, char *argv[])
         QCoreApplication app(argc, argv);
         return tovo::runTextOnly();
     }
-    if (tovo::WantsScrambleSheet(argc, argv))
-        return tovo::RunScrambleSheet(argc, argv);
+    if (tovo::wantsScrambleSheet(argc, argv))
+        return tovo::runScrambleSheet(argc, argv);
     QApplication app(argc, argv);
     const tovo::CommandLine line = tovo::parseWindowCommandLine();
     QApplication::setStyle(new ImmediateHintStyle);
@@ -54,7 +54,7 @@ int main(int argc, char *argv[])
         if (!error.isEmpty())
             QMessageBox::warning(nullptr, QCoreApplication::applicationName(), error);
     }
-    tovo::TFormMain1 window;
+    tovo::MainWindow window;
     window.show();
     // For timing the start-up: quit once the window has been shown.
     if (qEnvironmentVariableIsSet("TOVOTIMER_QUIT_AFTER_SHOW"))

@@ -194,8 +194,8 @@ private Q_SLOTS:
 
         // Another round size rebuilds the grid; the averages stay.
         h->window->options().round = 4;
-        h->window->selectPage(TFormMain1::OptionsPageIndex);
-        h->window->selectPage(TFormMain1::TimerPageIndex);
+        h->window->selectPage(MainWindow::OptionsPageIndex);
+        h->window->selectPage(MainWindow::TimerPageIndex);
         QCOMPARE(h->window->session().roundSize(), 4);
         QCOMPARE(shown(1, 0), QStringLiteral("12.00"));
 

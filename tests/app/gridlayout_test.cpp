@@ -156,7 +156,7 @@ private Q_SLOTS:
     void columnsFittedAtStartUpKeptUntilTheRoundSizeChanges()
     {
         // 900 - 18 pixels over 17 columns: 50 each, the last the rest.
-        std::vector<int> fitted = FitColumnWidths(882, 17);
+        std::vector<int> fitted = fitColumnWidths(882, 17);
         QCOMPARE(fitted.front(), 50);
         QCOMPARE(widths(), fitted);
 
@@ -173,7 +173,7 @@ private Q_SLOTS:
         setRoundSize(5);
         QCOMPARE(widths(), std::vector<int>(10, 50));
         h->trigger("BtnCenterJustify");
-        QCOMPARE(widths(), FitColumnWidths(65 * 10, 10));
+        QCOMPARE(widths(), fitColumnWidths(65 * 10, 10));
         setRoundSize(6);
         QCOMPARE(widths(), std::vector<int>(11, 64));
     }
@@ -193,7 +193,7 @@ private Q_SLOTS:
         auto *pages = h->find<QTabWidget>("RzPageControl1");
         const QRect tabs(pages->tabBar()->mapTo(h->window.get(), QPoint(0, 0)), pages->tabBar()->size());
         const QRect bar(h->window->toolBar().mapTo(h->window.get(), QPoint(0, 0)), h->window->toolBar().size());
-        QCOMPARE(bar.left(), std::max(TFormMain1::ToolBarLeft, tabs.right() + 1));
+        QCOMPARE(bar.left(), std::max(MainWindow::ToolBarLeft, tabs.right() + 1));
         QCOMPARE(bar.top(), 0);
         QVERIFY(bar.left() - tabs.right() < 30);
         QVERIFY(h->window->toolBar().isVisible());

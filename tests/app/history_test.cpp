@@ -124,7 +124,7 @@ private Q_SLOTS:
 
         h->tap(Qt::Key_F4);
         auto *pages = h->find<QTabWidget>("RzPageControl1");
-        QCOMPARE(pages->currentIndex(), TFormMain1::HistoryPageIndex);
+        QCOMPARE(pages->currentIndex(), MainWindow::HistoryPageIndex);
         HistoryPage &page = h->window->historyPage();
         const QAbstractItemModel *list = page.list()->model();
         QCOMPARE(list->rowCount(), 2);
@@ -147,7 +147,7 @@ private Q_SLOTS:
 
         page.selectIds({older});
         page.findChild<QAction *>(QStringLiteral("actHistoryOpen"))->trigger();
-        QCOMPARE(pages->currentIndex(), TFormMain1::TimerPageIndex);
+        QCOMPARE(pages->currentIndex(), MainWindow::TimerPageIndex);
         QCOMPARE(*h->window->historySessionId(), older);
         QCOMPARE(shown(), olderShown);
 
@@ -165,16 +165,16 @@ private Q_SLOTS:
     void anOldSessionOpensIntoTheTimerPage()
     {
         h->window->options().round = 5;
-        h->window->selectPage(TFormMain1::OptionsPageIndex);
-        h->window->selectPage(TFormMain1::TimerPageIndex);
+        h->window->selectPage(MainWindow::OptionsPageIndex);
+        h->window->selectPage(MainWindow::TimerPageIndex);
         solveSome(7);
         const QStringList old = shown();
         const qint64 first = *h->window->historySessionId();
         h->answers = {QMessageBox::Yes};
         h->trigger("btnClear");
         h->window->options().round = 12;
-        h->window->selectPage(TFormMain1::OptionsPageIndex);
-        h->window->selectPage(TFormMain1::TimerPageIndex);
+        h->window->selectPage(MainWindow::OptionsPageIndex);
+        h->window->selectPage(MainWindow::TimerPageIndex);
         solveSome(1);
         const qint64 second = *h->window->historySessionId();
 

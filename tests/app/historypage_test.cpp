@@ -449,7 +449,7 @@ private Q_SLOTS:
             tabs << pages->tabText(i);
         QCOMPARE(tabs, QStringList({QStringLiteral("计时(F2)"), QStringLiteral("历史(F4)"), QStringLiteral("设置(F3)"),
                                     QStringLiteral("说明(F1)")}));
-        QCOMPARE(pages->widget(TFormMain1::HistoryPageIndex), &h->window->historyPage());
+        QCOMPARE(pages->widget(MainWindow::HistoryPageIndex), &h->window->historyPage());
     }
 
     void f4ShowsTheListReadAgainButNotWhileTiming()
@@ -457,12 +457,12 @@ private Q_SLOTS:
         auto *pages = h->find<QTabWidget>("RzPageControl1");
         h->start();
         h->tap(Qt::Key_F4);
-        QCOMPARE(pages->currentIndex(), TFormMain1::TimerPageIndex);
+        QCOMPARE(pages->currentIndex(), MainWindow::TimerPageIndex);
         h->stopAfter(1000);
 
         store->add(row(at(3, 1, 9), QStringLiteral("三阶"), 10000));
         h->tap(Qt::Key_F4);
-        QCOMPARE(pages->currentIndex(), TFormMain1::HistoryPageIndex);
+        QCOMPARE(pages->currentIndex(), MainWindow::HistoryPageIndex);
         QCOMPARE(h->window->historyPage().list()->model()->rowCount(), 1);
         // Keys on the history page never reach the timer.
         h->tap(Qt::Key_Return);
@@ -474,7 +474,7 @@ private Q_SLOTS:
         h->leftCtrl(false);
         h->rightCtrl(false);
         h->tap(Qt::Key_F2);
-        QCOMPARE(pages->currentIndex(), TFormMain1::TimerPageIndex);
+        QCOMPARE(pages->currentIndex(), MainWindow::TimerPageIndex);
     }
 };
 

@@ -299,9 +299,9 @@ private Q_SLOTS:
         FakeTimer clockTimer, pressTimer, watchTimer;
         SolveTimer timer(session, options, scrambles, dates,
                          TimerDevices{ticks, clock, *layer, clockTimer, pressTimer, watchTimer});
-        timer.ResetTimer();
-        connect(layer, &KeyboardLayer::keyDown, this, [&](Key k, EventTime t) { timer.sgCubeKeyDown(k, t); });
-        connect(layer, &KeyboardLayer::keyUp, this, [&](Key k, EventTime t) { timer.sgCubeKeyUp(k, t); });
+        timer.returnToRest();
+        connect(layer, &KeyboardLayer::keyDown, this, [&](Key k, EventTime t) { timer.keyDown(k, t); });
+        connect(layer, &KeyboardLayer::keyUp, this, [&](Key k, EventTime t) { timer.keyUp(k, t); });
 
         quint32 time = 10000;
         // One repeat of the held key, as this server delivers it. A late
@@ -333,7 +333,7 @@ private Q_SLOTS:
         QCOMPARE(timer.statusText(), QStringLiteral("Ready?"));
         for (int i = 0; i < 8; ++i) {
             ticks.advance(250);
-            timer.tmPressTimer();
+            timer.pressTick();
             repeat();
             repeat();
             QCOMPARE(timer.phase(), i < 2 ? Phase::Arming : Phase::Armed);

@@ -58,7 +58,7 @@ private Q_SLOTS:
         h->rightCtrl(true);
         QCOMPARE(h->text("lbStatus"), QStringLiteral("Ready?"));
         for (int i = 0; i < 3; ++i)
-            h->window->timer().tmPressTimer();
+            h->window->timer().pressTick();
         h->window->keyboard().repeatTick();
         QCOMPARE(h->text("lbStatus"), QStringLiteral("Go!"));
         h->rightCtrl(false);
@@ -127,16 +127,16 @@ private Q_SLOTS:
         h->start();
         h->tap(Qt::Key_F1);
         h->tap(Qt::Key_F3);
-        QCOMPARE(pages->currentIndex(), TFormMain1::TimerPageIndex);
-        pages->setCurrentIndex(TFormMain1::OptionsPageIndex);  // any other way is undone
-        QCOMPARE(pages->currentIndex(), TFormMain1::TimerPageIndex);
+        QCOMPARE(pages->currentIndex(), MainWindow::TimerPageIndex);
+        pages->setCurrentIndex(MainWindow::OptionsPageIndex);  // any other way is undone
+        QCOMPARE(pages->currentIndex(), MainWindow::TimerPageIndex);
         QCOMPARE(h->window->timer().phase(), Phase::Timing);
 
         h->stopAfter(1000);
         h->tap(Qt::Key_F3);
-        QCOMPARE(pages->currentIndex(), TFormMain1::OptionsPageIndex);
+        QCOMPARE(pages->currentIndex(), MainWindow::OptionsPageIndex);
         h->tap(Qt::Key_F1);
-        QCOMPARE(pages->currentIndex(), TFormMain1::AboutPageIndex);
+        QCOMPARE(pages->currentIndex(), MainWindow::AboutPageIndex);
         // Keys on other pages never reach the timer.
         h->leftCtrl(true);
         h->rightCtrl(true);
@@ -166,7 +166,7 @@ private Q_SLOTS:
         QFile::remove(settings);
         h = std::make_unique<Harness>(settings);
         QCOMPARE(h->notices, QStringList{QStringLiteral("拓沃魔方计时器|第一次运行请先阅读说明")});
-        QCOMPARE(h->find<QTabWidget>("RzPageControl1")->currentIndex(), TFormMain1::AboutPageIndex);
+        QCOMPARE(h->find<QTabWidget>("RzPageControl1")->currentIndex(), MainWindow::AboutPageIndex);
     }
 
     void captionsCarryTheVersion()
@@ -185,11 +185,11 @@ private Q_SLOTS:
         h->start();
         h->stopAfter(5000);
         const QString scramble = h->window->timer().scramble();
-        QVERIFY(h->window->selectPage(TFormMain1::OptionsPageIndex));
+        QVERIFY(h->window->selectPage(MainWindow::OptionsPageIndex));
         auto *cube = h->find<QComboBox>("cbCube");
         cube->setCurrentIndex(cube->findText(QStringLiteral("六阶")));
         QCOMPARE(h->window->options().selectedCubeKind(), QStringLiteral("六阶"));
-        QVERIFY(h->window->selectPage(TFormMain1::TimerPageIndex));
+        QVERIFY(h->window->selectPage(MainWindow::TimerPageIndex));
         QCOMPARE(h->window->timer().scramble(), scramble);
         auto *grid = h->find<QTableView>("sgCube");
         const QModelIndex first = grid->model()->index(0, 0);

@@ -217,9 +217,9 @@ private Q_SLOTS:
         auto *picture = find<QWidget>("imgScramble");
         const auto expectPicture = [&](int size) {
             QVERIFY(!picture->isHidden());
-            const auto state = cube::ScrambledCube(size, scramble());
+            const auto state = cube::scrambledCube(size, scramble());
             QVERIFY(state.has_value());
-            QCOMPARE(picture->accessibleDescription(), cube::DescribeFace(*state, cube::U));
+            QCOMPARE(picture->accessibleDescription(), cube::describeFace(*state, cube::U));
         };
         QVERIFY(scramble().count(QLatin1Char(' ')) <= 21);
         expectPicture(3);

@@ -86,7 +86,7 @@ struct Harness {
         };
         env.openFileName = fileDialog(QStringLiteral("open"));
         env.saveFileName = fileDialog(QStringLiteral("save"));
-        window = std::make_unique<TFormMain1>(std::move(env));
+        window = std::make_unique<MainWindow>(std::move(env));
         window->resize(900, 700);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -123,7 +123,7 @@ struct Harness {
         rightCtrl(true);
         for (int i = 0; i < 3; ++i) {
             ticks->advance(250);
-            window->timer().tmPressTimer();
+            window->timer().pressTick();
         }
         window->keyboard().repeatTick();
         rightCtrl(false);
@@ -183,7 +183,7 @@ struct Harness {
     std::deque<QString> fileNames;
     QStringList dialogs;  // "open|caption|filter" or "save|caption|filter"
     int unanswered = 0;
-    std::unique_ptr<TFormMain1> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 inline bool writeFile(const QString &path, const QByteArray &bytes)

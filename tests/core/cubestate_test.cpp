@@ -15,10 +15,10 @@ TEST(CubeModels, EveryFaceTurnOfThePiecesMatchesTheStickers)
 {
     for (int size : {2, 3}) {
         for (Move m = 0; m < MoveCount; ++m) {
-            SCOPED_TRACE(MovesText({m}) + "on " + std::to_string(size));
+            SCOPED_TRACE(movesText({m}) + "on " + std::to_string(size));
             CubeState stickers(size);
-            stickers.Turn(FaceOf(m), 0, TurnsOf(m));
-            EXPECT_EQ(CubeState::FromCubies(Cubies::OfMove(m), size), stickers);
+            stickers.turn(faceOf(m), 0, turnsOf(m));
+            EXPECT_EQ(CubeState::fromCubies(Cubies::ofMove(m), size), stickers);
         }
     }
 }
@@ -32,12 +32,12 @@ TEST(CubeModels, CoordinatesSurviveARoundTrip)
         int (Cubies::*get)() const;
     };
     const Case cases[] = {
-        {"twist", 2187, &Cubies::SetTwist, &Cubies::Twist},
-        {"flip", 2048, &Cubies::SetFlip, &Cubies::Flip},
-        {"slice", 495, &Cubies::SetSlice, &Cubies::Slice},
-        {"corners", 40320, &Cubies::SetCornerPermutation, &Cubies::CornerPermutation},
-        {"layer edges", 40320, &Cubies::SetLayerEdgePermutation, &Cubies::LayerEdgePermutation},
-        {"slice edges", 24, &Cubies::SetSlicePermutation, &Cubies::SlicePermutation},
+        {"twist", 2187, &Cubies::setTwist, &Cubies::twist},
+        {"flip", 2048, &Cubies::setFlip, &Cubies::flip},
+        {"slice", 495, &Cubies::setSlice, &Cubies::slice},
+        {"corners", 40320, &Cubies::setCornerPermutation, &Cubies::cornerPermutation},
+        {"layer edges", 40320, &Cubies::setLayerEdgePermutation, &Cubies::layerEdgePermutation},
+        {"slice edges", 24, &Cubies::setSlicePermutation, &Cubies::slicePermutation},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -69,7 +69,7 @@ TEST(CubeState, AppliesScrambleTexts)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         CubeState state(c.size);
-        ASSERT_TRUE(state.Apply(QStringView(c.text)));
+        ASSERT_TRUE(state.apply(QStringView(c.text)));
         EXPECT_EQ(state == CubeState(c.size), c.solvedAfter);
     }
 }
@@ -78,7 +78,7 @@ TEST(CubeState, AppliesScrambleTexts)
 TEST(CubeState, InnerLayerTurnsTheLayerNextToTheFace)
 {
     CubeState state(4);
-    ASSERT_TRUE(state.Apply(u"MR"));
+    ASSERT_TRUE(state.apply(u"MR"));
     for (int row = 0; row < 4; ++row) {
         EXPECT_EQ(state.at(U, row, 2), F) << row;
         EXPECT_EQ(state.at(U, row, 3), U) << row;
@@ -106,7 +106,7 @@ TEST(CubeState, RefusesMovesItCannotMakeAndKeepsItsState)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         CubeState state(c.size);
-        EXPECT_FALSE(state.Apply(QStringView(c.text)));
+        EXPECT_FALSE(state.apply(QStringView(c.text)));
         EXPECT_EQ(state, CubeState(c.size));
     }
 }
@@ -117,11 +117,11 @@ namespace {
 
 TEST(CubeState, DescribesTheUFaceRowByRow)
 {
-    const auto state = ScrambledCube(3, u"R ");
+    const auto state = scrambledCube(3, u"R ");
     ASSERT_TRUE(state.has_value());
-    EXPECT_EQ(DescribeFace(*state, U), u"U面 第1行：白 白 绿；第2行：白 白 绿；第3行：白 白 绿");
-    EXPECT_FALSE(ScrambledCube(6, u"R ").has_value());
-    EXPECT_FALSE(ScrambledCube(2, u"MR ").has_value());
+    EXPECT_EQ(describeFace(*state, U), u"U面 第1行：白 白 绿；第2行：白 白 绿；第3行：白 白 绿");
+    EXPECT_FALSE(scrambledCube(6, u"R ").has_value());
+    EXPECT_FALSE(scrambledCube(2, u"MR ").has_value());
 }
 
 }  // namespace

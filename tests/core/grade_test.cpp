@@ -25,7 +25,7 @@ class GradeTable : public ::testing::TestWithParam<GradeCase> {};
 
 TEST_P(GradeTable, FirstKindEyesOpen)
 {
-    EXPECT_EQ(GradeComment(GetParam().time, 0, false), QString::fromUtf16(GetParam().comment));
+    EXPECT_EQ(gradeComment(GetParam().time, 0, false), QString::fromUtf16(GetParam().comment));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -52,19 +52,19 @@ INSTANTIATE_TEST_SUITE_P(
                       GradeCase{"pop_value", PopValue, u"不要灰心啊！"}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(GradeComment, OtherKindsAndBlindfoldGetTheFixedComment)
+TEST(gradeComment, OtherKindsAndBlindfoldGetTheFixedComment)
 {
     const QString fixed = QStringLiteral("再接再厉啊！");
-    EXPECT_EQ(GradeComment(5000, 1, false), fixed);
-    EXPECT_EQ(GradeComment(5000, 0, true), fixed);
-    EXPECT_EQ(GradeComment(30000, 11, false), fixed);
+    EXPECT_EQ(gradeComment(5000, 1, false), fixed);
+    EXPECT_EQ(gradeComment(5000, 0, true), fixed);
+    EXPECT_EQ(gradeComment(30000, 11, false), fixed);
 
     // No selection is not "another kind": the time is still graded.
-    EXPECT_EQ(GradeComment(5000, -1, false), u"宇宙第一啊！");
+    EXPECT_EQ(gradeComment(5000, -1, false), u"宇宙第一啊！");
 
     Options options;
     options.blind = true;
-    EXPECT_EQ(GradeComment(5000, options), fixed);
+    EXPECT_EQ(gradeComment(5000, options), fixed);
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ protected:
     {
         const int n = session.attemptCount() + 1;
         session.setStartStamp(n, 46082.5 + n / 3.0e4 + 1e-11);
-        return session.AddAttempt(value, scramble);
+        return session.addAttempt(value, scramble);
     }
 
     HistorySession stored()
@@ -152,7 +152,7 @@ TEST_F(HistoryRecorderTest, EveryChangeIsInTheStoreWhenTheCallReturns)
         {"a void", [&] { session.countVoided(); }},
         {"a round's last attempt", [&] { solve(9000); }},
         {"into the second round", [&] { solve(11000); }},
-        {"a new round size", [&] { session.ApplyRoundSize(5); }},
+        {"a new round size", [&] { session.applyRoundSize(5); }},
         {"a give-up in round 1 of the new size", [&] { session.countAbandoned(); }},
     };
     for (const Step &step : steps) {
@@ -172,15 +172,15 @@ TEST_F(HistoryRecorderTest, EveryChangeIsInTheStoreWhenTheCallReturns)
 TEST_F(HistoryRecorderTest, ClearingEndsTheSessionAndOnlyTheNextChangeOpensAnother)
 {
     // Nothing recorded yet: a new round size or a clearing opens nothing.
-    session.ApplyRoundSize(6);
-    session.ClearResults();
+    session.applyRoundSize(6);
+    session.clearResults();
     EXPECT_EQ(store->starts, 0);
     EXPECT_EQ(recorder->sessionId(), std::nullopt);
 
     solve(1000);
     solve(2000);
     const qint64 first = *recorder->sessionId();
-    session.ClearResults();
+    session.clearResults();
     EXPECT_EQ(recorder->sessionId(), std::nullopt);
     const auto ended = store->loadSession(first);
     ASSERT_TRUE(ended);
@@ -292,7 +292,7 @@ TEST_F(HistoryRecorderTest, RestoresTheOpenSessionUnlessAnotherCopyHoldsIt)
 
     // And timing goes on into it.
     next.setStartStamp(6, 46083.0);
-    next.AddAttempt(6000, QStringLiteral("F"));
+    next.addAttempt(6000, QStringLiteral("F"));
     EXPECT_EQ(store->loadSession(id).value->attempts.size(), 6u);
 }
 
@@ -302,7 +302,7 @@ TEST_F(HistoryRecorderTest, ContinuingAStoredSessionEndsThePresentOneFirst)
     solve(2000);
     const qint64 old = *recorder->sessionId();
     const Shown oldShown = shown(session);
-    session.ClearResults();
+    session.clearResults();
     solve(7000);
     const qint64 present = *recorder->sessionId();
     recorder->setAutoSave(false);

@@ -51,42 +51,42 @@ TEST(RandomStateCube, ScramblesReachTheDrawnStateWithinTheLimit)
     std::mt19937_64 rng(7);
     for (int i = 0; i < 20; ++i) {
         Cubies drawn;
-        const std::vector<Move> scramble = RandomStateCubeScramble(rng, &drawn);
-        const std::string text = MovesText(scramble);
+        const std::vector<Move> scramble = randomStateCubeScramble(rng, &drawn);
+        const std::string text = movesText(scramble);
         SCOPED_TRACE(text);
         ASSERT_LE(scramble.size(), std::size_t{MaxCubeScrambleLength});
         ASSERT_GE(scramble.size(), std::size_t{MinCubeDistance});
         for (std::size_t k = 1; k < scramble.size(); ++k)
-            ASSERT_NE(FaceOf(scramble[k]), FaceOf(scramble[k - 1]));
+            ASSERT_NE(faceOf(scramble[k]), faceOf(scramble[k - 1]));
         CubeState stickers(3);
-        ASSERT_TRUE(stickers.Apply(QString::fromStdString(text)));
-        EXPECT_EQ(stickers, CubeState::FromCubies(drawn, 3));
+        ASSERT_TRUE(stickers.apply(QString::fromStdString(text)));
+        EXPECT_EQ(stickers, CubeState::fromCubies(drawn, 3));
     }
 }
 
 TEST(RandomStateCube, SolvesShortAndGivesNothingForSolvedOrUnreachable)
 {
     Cubies oneMove;
-    oneMove.Apply(MakeMove(R, 3));
-    EXPECT_EQ(SolveTwoPhase(oneMove, 21), std::vector<Move>{MakeMove(R, 1)});
+    oneMove.apply(makeMove(R, 3));
+    EXPECT_EQ(solveTwoPhase(oneMove, 21), std::vector<Move>{makeMove(R, 1)});
 
     // Already in the second phase's group: the first phase is empty.
     Cubies checkerboard;
     for (const Face f : {R, L, U, D, F, B})
-        checkerboard.Apply(MakeMove(f, 2));
-    const std::vector<Move> solution = SolveTwoPhase(checkerboard, 21);
+        checkerboard.apply(makeMove(f, 2));
+    const std::vector<Move> solution = solveTwoPhase(checkerboard, 21);
     ASSERT_FALSE(solution.empty());
     EXPECT_LE(solution.size(), 21u);
-    checkerboard.Apply(solution);
-    EXPECT_TRUE(checkerboard.IsSolved());
+    checkerboard.apply(solution);
+    EXPECT_TRUE(checkerboard.isSolved());
 
-    EXPECT_TRUE(SolveTwoPhase(Cubies{}, 21).empty());
+    EXPECT_TRUE(solveTwoPhase(Cubies{}, 21).empty());
     Cubies twisted;
     twisted.co[0] = 1;
-    EXPECT_TRUE(SolveTwoPhase(twisted, 21).empty());
+    EXPECT_TRUE(solveTwoPhase(twisted, 21).empty());
     Cubies swapped;
     std::swap(swapped.ep[0], swapped.ep[1]);
-    EXPECT_TRUE(SolveTwoPhase(swapped, 21).empty());
+    EXPECT_TRUE(solveTwoPhase(swapped, 21).empty());
 }
 
 // States whose first or second phase is long, or whose coordinates sit at
@@ -100,8 +100,8 @@ TEST(RandomStateCube, SolvesHardStatesWithinTheLimit)
     };
     const auto scrambled = [](const char *moves) {
         CubeState stickers(3);
-        stickers.Apply(QString::fromLatin1(moves));
-        return stickers.ToCubies().value_or(Cubies{});
+        stickers.apply(QString::fromLatin1(moves));
+        return stickers.toCubies().value_or(Cubies{});
     };
     const struct {
         const char *name;
@@ -110,24 +110,24 @@ TEST(RandomStateCube, SolvesHardStatesWithinTheLimit)
         {"superflip: every edge flipped in place", superflip()},
         {"superflip after a quarter turn", [&] {
              Cubies c = superflip();
-             c.Apply(MakeMove(F, 1));
+             c.apply(makeMove(F, 1));
              return c;
          }()},
         {"deep in the second phase's group", scrambled("U R2 F2 D' L2 B2 U2 F2 R2 U' B2 D R2 L2 F2 D2 U B2 D' R2")},
         {"commutators twisting corners and flipping edges",
          scrambled("R' D' R D R' D' R D U R' D' R D R' D' R D U' F R' F' R U R U' R' F R' F' R U R U' R'")},
     };
-    ASSERT_EQ(cases[2].state.Twist() + cases[2].state.Flip() + cases[2].state.Slice(), 0);
+    ASSERT_EQ(cases[2].state.twist() + cases[2].state.flip() + cases[2].state.slice(), 0);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_FALSE(c.state.IsSolved());
-        ASSERT_TRUE(c.state.IsReachable());
-        const std::vector<Move> solution = SolveTwoPhase(c.state, MaxCubeScrambleLength);
+        ASSERT_FALSE(c.state.isSolved());
+        ASSERT_TRUE(c.state.isReachable());
+        const std::vector<Move> solution = solveTwoPhase(c.state, MaxCubeScrambleLength);
         ASSERT_FALSE(solution.empty());
         EXPECT_LE(solution.size(), std::size_t{MaxCubeScrambleLength});
         Cubies solved = c.state;
-        solved.Apply(solution);
-        EXPECT_TRUE(solved.IsSolved()) << MovesText(solution);
+        solved.apply(solution);
+        EXPECT_TRUE(solved.isSolved()) << movesText(solution);
     }
 }
 
@@ -140,7 +140,7 @@ TEST(RandomStateCube, ScramblesAreShortOnAverage)
     constexpr int Count = 200;
     double moves = 0;
     for (int i = 0; i < Count; ++i)
-        moves += static_cast<double>(RandomStateCubeScramble(rng).size());
+        moves += static_cast<double>(randomStateCubeScramble(rng).size());
     EXPECT_LT(moves / Count, 20.6);
 }
 
@@ -159,8 +159,8 @@ TEST(RandomStateCube, DrawnStatesAreUniform)
     for (auto &v : flipAt)
         v.assign(2, 0);
     for (int i = 0; i < 4000; ++i) {
-        const Cubies c = RandomCubies(rng);
-        ASSERT_TRUE(c.IsReachable());
+        const Cubies c = randomCubies(rng);
+        ASSERT_TRUE(c.isReachable());
         for (std::size_t k = 0; k < 8; ++k) {
             ++cornerAt[k][c.cp[k]];
             ++twistAt[k][c.co[k]];
@@ -194,27 +194,27 @@ TEST(CubeSymmetry, ConjugationFollowsTheMoves)
     for (int s = 0; s < symmetry::Count; ++s) {
         SCOPED_TRACE(s);
         for (Move m = 0; m < MoveCount; ++m) {
-            const Move seen = symmetry::ConjugateMove(m, s);
+            const Move seen = symmetry::conjugateMove(m, s);
             ASSERT_GE(seen, 0) << m;
             // Every symmetry is its own inverse.
-            ASSERT_EQ(symmetry::ConjugateMove(seen, s), m);
+            ASSERT_EQ(symmetry::conjugateMove(seen, s), m);
         }
         for (int i = 0; i < 20; ++i) {
-            const Cubies cube = RandomCubies(rng);
-            const Cubies seen = symmetry::Conjugate(cube, s);
-            ASSERT_TRUE(seen.IsReachable());
-            ASSERT_EQ(symmetry::Conjugate(seen, s), cube);
+            const Cubies cube = randomCubies(rng);
+            const Cubies seen = symmetry::conjugate(cube, s);
+            ASSERT_TRUE(seen.isReachable());
+            ASSERT_EQ(symmetry::conjugate(seen, s), cube);
             for (Move m = 0; m < MoveCount; ++m)
-                ASSERT_EQ(symmetry::Conjugate(cube * Cubies::OfMove(m), s),
-                          seen * Cubies::OfMove(symmetry::ConjugateMove(m, s)));
+                ASSERT_EQ(symmetry::conjugate(cube * Cubies::ofMove(m), s),
+                          seen * Cubies::ofMove(symmetry::conjugateMove(m, s)));
             Cubies alike;
-            alike.SetTwist(cube.Twist());
-            alike.SetFlip(cube.Flip());
-            alike.SetSlice(cube.Slice());
-            const Cubies alikeSeen = symmetry::Conjugate(alike, s);
-            EXPECT_EQ(alikeSeen.Twist(), seen.Twist());
-            EXPECT_EQ(alikeSeen.Flip(), seen.Flip());
-            EXPECT_EQ(alikeSeen.Slice(), seen.Slice());
+            alike.setTwist(cube.twist());
+            alike.setFlip(cube.flip());
+            alike.setSlice(cube.slice());
+            const Cubies alikeSeen = symmetry::conjugate(alike, s);
+            EXPECT_EQ(alikeSeen.twist(), seen.twist());
+            EXPECT_EQ(alikeSeen.flip(), seen.flip());
+            EXPECT_EQ(alikeSeen.slice(), seen.slice());
             // Likewise the middle-layer edges' slots with their flips: the
             // other pieces put back and unflipped change nothing of it.
             Cubies middle = cube;
@@ -223,7 +223,7 @@ TEST(CubeSymmetry, ConjugationFollowsTheMoves)
             for (std::size_t j = 0; j < 12; ++j)
                 if (middle.ep[j] < FR)
                     middle.eo[j] = 0;
-            EXPECT_EQ(twophase::SliceFlip(symmetry::Conjugate(middle, s)), twophase::SliceFlip(seen));
+            EXPECT_EQ(twophase::sliceFlip(symmetry::conjugate(middle, s)), twophase::sliceFlip(seen));
         }
     }
 }
@@ -240,16 +240,16 @@ TEST(CubeSymmetry, PruningByClassesMatchesPruningOfAllPairs)
         SetFn set;
         GetFn get;
     };
-    const Coordinate twist{2187, [](Cubies &c, int v) { c.SetTwist(v); }, [](const Cubies &c) { return c.Twist(); }};
-    const Coordinate flip{2048, [](Cubies &c, int v) { c.SetFlip(v); }, [](const Cubies &c) { return c.Flip(); }};
-    const Coordinate slice{495, [](Cubies &c, int v) { c.SetSlice(v); }, [](const Cubies &c) { return c.Slice(); }};
+    const Coordinate twist{2187, [](Cubies &c, int v) { c.setTwist(v); }, [](const Cubies &c) { return c.twist(); }};
+    const Coordinate flip{2048, [](Cubies &c, int v) { c.setFlip(v); }, [](const Cubies &c) { return c.flip(); }};
+    const Coordinate slice{495, [](Cubies &c, int v) { c.setSlice(v); }, [](const Cubies &c) { return c.slice(); }};
     const auto moves = [](const Coordinate &c) {
         pruning::MoveTable<MoveCount> table;
         for (int v = 0; v < c.count; ++v) {
             Cubies cube;
             c.set(cube, v);
             for (Move m = 0; m < MoveCount; ++m)
-                table.next.push_back(static_cast<std::uint16_t>(c.get(cube * Cubies::OfMove(m))));
+                table.next.push_back(static_cast<std::uint16_t>(c.get(cube * Cubies::ofMove(m))));
         }
         return table;
     };
@@ -289,15 +289,15 @@ TEST(CubeSymmetry, PruningByClassesMatchesPruningOfAllPairs)
 // representative seen through the symmetry is the permutation itself.
 TEST(CubeSymmetry, PermutationClassesFollowSecondPhaseMoves)
 {
-    const std::unique_ptr<const twophase::Tables> tables = twophase::BuildTables();
+    const std::unique_ptr<const twophase::Tables> tables = twophase::buildTables();
     const auto expectSame = [](const symmetry::Classes &classes, twophase::SymCoord followed, const Cubies &cube,
                                bool corners) {
         Cubies representative;
         const int rep = classes.representative[static_cast<std::size_t>(followed.cls)];
-        corners ? representative.SetCornerPermutation(rep) : representative.SetLayerEdgePermutation(rep);
-        const Cubies seen = symmetry::Conjugate(representative, followed.sym);
-        EXPECT_EQ(corners ? seen.CornerPermutation() : seen.LayerEdgePermutation(),
-                  corners ? cube.CornerPermutation() : cube.LayerEdgePermutation());
+        corners ? representative.setCornerPermutation(rep) : representative.setLayerEdgePermutation(rep);
+        const Cubies seen = symmetry::conjugate(representative, followed.sym);
+        EXPECT_EQ(corners ? seen.cornerPermutation() : seen.layerEdgePermutation(),
+                  corners ? cube.cornerPermutation() : cube.layerEdgePermutation());
     };
     std::mt19937_64 rng(11);
     std::uniform_int_distribution<int> move(0, twophase::Phase2MoveCount - 1);
@@ -306,7 +306,7 @@ TEST(CubeSymmetry, PermutationClassesFollowSecondPhaseMoves)
     twophase::SymCoord edges = twophase::Tables::symCoord(tables->edgeClasses, 0);
     for (int step = 0; step < 300; ++step) {
         const int k = move(rng);
-        cube.Apply(twophase::Phase2Moves[static_cast<std::size_t>(k)]);
+        cube.apply(twophase::Phase2Moves[static_cast<std::size_t>(k)]);
         corners = tables->cornersAfter(corners, k);
         edges = tables->edgesAfter(edges, k);
         SCOPED_TRACE(step);
@@ -317,7 +317,7 @@ TEST(CubeSymmetry, PermutationClassesFollowSecondPhaseMoves)
 
 TEST(RandomStatePocket, TableHoldsTheExactDistanceDistribution)
 {
-    EXPECT_EQ(PocketDistanceCounts(), PocketDistances);
+    EXPECT_EQ(pocketDistanceCounts(), PocketDistances);
 }
 
 TEST(RandomStatePocket, ScrambleLengthsFollowTheDistanceDistribution)
@@ -329,15 +329,15 @@ TEST(RandomStatePocket, ScrambleLengthsFollowTheDistanceDistribution)
     const int draws = 3000;
     for (int i = 0; i < draws; ++i) {
         Cubies drawn;
-        const std::vector<Move> scramble = RandomStatePocketScramble(rng, &drawn);
+        const std::vector<Move> scramble = randomStatePocketScramble(rng, &drawn);
         ASSERT_GE(scramble.size(), std::size_t{MinPocketDistance});
         ASSERT_LE(scramble.size(), std::size_t{PocketMaxDistance});
         for (const Move m : scramble)
-            ASSERT_TRUE(FaceOf(m) == R || FaceOf(m) == U || FaceOf(m) == F);
+            ASSERT_TRUE(faceOf(m) == R || faceOf(m) == U || faceOf(m) == F);
         if (i < 200) {
             CubeState stickers(2);
-            ASSERT_TRUE(stickers.Apply(QString::fromStdString(MovesText(scramble))));
-            ASSERT_EQ(stickers, CubeState::FromCubies(drawn, 2)) << MovesText(scramble);
+            ASSERT_TRUE(stickers.apply(QString::fromStdString(movesText(scramble))));
+            ASSERT_EQ(stickers, CubeState::fromCubies(drawn, 2)) << movesText(scramble);
         }
         ++observed[static_cast<std::size_t>(cell(scramble.size()))];
     }
@@ -354,27 +354,27 @@ TEST(RandomStatePocket, SolutionsAreOptimal)
         {"R U R' U' ", 4}, {"F R U ", 3}, {"F R U R' U' F' ", 6}, {"R2 U2 ", 2}};
     for (const auto &[text, length] : cases) {
         CubeState target(2);
-        ASSERT_TRUE(target.Apply(QString::fromLatin1(text)));
+        ASSERT_TRUE(target.apply(QString::fromLatin1(text)));
         // Find the pieces by applying the same moves to them.
         Cubies pieces;
         for (const QString &token : QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             const Face f = token[0] == QLatin1Char('R') ? R : token[0] == QLatin1Char('U') ? U : F;
-            pieces.Apply(MakeMove(f, token.size() == 1 ? 1 : token[1] == QLatin1Char('2') ? 2 : 3));
+            pieces.apply(makeMove(f, token.size() == 1 ? 1 : token[1] == QLatin1Char('2') ? 2 : 3));
         }
-        ASSERT_EQ(CubeState::FromCubies(pieces, 2), target);
-        EXPECT_EQ(SolvePocket(PocketIndex(pieces)).size(), std::size_t(length)) << text;
+        ASSERT_EQ(CubeState::fromCubies(pieces, 2), target);
+        EXPECT_EQ(solvePocket(pocketIndex(pieces)).size(), std::size_t(length)) << text;
     }
 }
 
 TEST(ScrambleGenerator, RandomStateServesOnlyTheTwoAndThreeLayerCubes)
 {
     ScrambleGenerator generator([seed = std::uint64_t{5}]() mutable { return seed++; });
-    const QString three = generator.NewScramble(QStringLiteral("三阶"), 25, ScrambleMode::RandomState);
-    const QString two = generator.NewScramble(QStringLiteral("二阶"), 25, ScrambleMode::RandomState);
+    const QString three = generator.newScramble(QStringLiteral("三阶"), 25, ScrambleMode::RandomState);
+    const QString two = generator.newScramble(QStringLiteral("二阶"), 25, ScrambleMode::RandomState);
     for (const QString &text : {three, two}) {
         EXPECT_TRUE(text.endsWith(QLatin1Char(' ')));
         EXPECT_FALSE(text.contains(QStringLiteral("  ")));
-        EXPECT_TRUE(CubeState(3).Apply(text));
+        EXPECT_TRUE(CubeState(3).apply(text));
     }
     EXPECT_LE(three.count(QLatin1Char(' ')), MaxCubeScrambleLength);
     EXPECT_FALSE(two.contains(QLatin1Char('L')) || two.contains(QLatin1Char('B')) || two.contains(QLatin1Char('D')));
@@ -383,9 +383,9 @@ TEST(ScrambleGenerator, RandomStateServesOnlyTheTwoAndThreeLayerCubes)
     ScrambleGenerator a([] { return std::uint64_t{42}; });
     ScrambleGenerator b([] { return std::uint64_t{42}; });
     for (const char16_t *kind : {u"四阶", u"五阶"})
-        EXPECT_EQ(a.NewScramble(QString::fromUtf16(kind), 30, ScrambleMode::RandomState),
-                  b.NewScramble(QString::fromUtf16(kind), 30, ScrambleMode::RandomMoves));
-    EXPECT_EQ(a.NewScramble(QStringLiteral("六阶"), 30, ScrambleMode::RandomState),
+        EXPECT_EQ(a.newScramble(QString::fromUtf16(kind), 30, ScrambleMode::RandomState),
+                  b.newScramble(QString::fromUtf16(kind), 30, ScrambleMode::RandomMoves));
+    EXPECT_EQ(a.newScramble(QStringLiteral("六阶"), 30, ScrambleMode::RandomState),
               QString::fromUtf16(UnsupportedKindText));
 }
 

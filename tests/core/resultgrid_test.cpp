@@ -22,12 +22,12 @@ TEST(ResultGrid, FirstLayoutWritesTheHeader)
 {
     ResultGrid grid;
     EXPECT_EQ(grid.rowCount(), 2);
-    grid.PrepareGrid(4, 0);
+    grid.prepareGrid(4, 0);
     EXPECT_EQ(grid.columnCount(), 9);
     EXPECT_EQ(row(grid, 0).join(QLatin1Char('|')), u"序号|1|2|3|4|最快|最慢|平均|稳定性");
     EXPECT_EQ(grid.cell(0, 1), u"第1轮");
 
-    grid.PrepareGrid(4, 1);
+    grid.prepareGrid(4, 1);
     EXPECT_EQ(grid.rowCount(), 3);
     EXPECT_EQ(grid.cell(0, 2), u"第2轮");
 }
@@ -36,19 +36,19 @@ TEST(ResultGrid, HeaderIsWrittenEvenWhenTheColumnCountAlreadyFits)
 {
     // A fresh grid has five columns, which is what a round size of 0 gives.
     ResultGrid grid;
-    grid.PrepareGrid(0, 0);
+    grid.prepareGrid(0, 0);
     EXPECT_EQ(grid.cell(1, 0), u"最快");
 }
 
 TEST(ResultGrid, ClearKeepsLabelsAndTwoRows)
 {
     ResultGrid grid;
-    grid.PrepareGrid(4, 0);
-    grid.PrepareGrid(4, 1);
+    grid.prepareGrid(4, 0);
+    grid.prepareGrid(4, 1);
     grid.setCell(1, 1, QStringLiteral("12.00"));
     grid.setCell(8, 1, QStringLiteral("100%"));
     grid.setCell(1, 2, QStringLiteral("DNF"));
-    grid.ClearGrid(4);
+    grid.clearGrid(4);
     EXPECT_EQ(grid.rowCount(), 2);
     EXPECT_EQ(row(grid, 1).join(QLatin1Char('|')), u"第1轮||||||||");
     EXPECT_EQ(grid.cell(0, 0), u"序号");
@@ -57,7 +57,7 @@ TEST(ResultGrid, ClearKeepsLabelsAndTwoRows)
 TEST(ResultGrid, OutsideTheGridReadsEmptyAndWritesNothing)
 {
     ResultGrid grid;
-    grid.PrepareGrid(4, 0);
+    grid.prepareGrid(4, 0);
     grid.setCell(9, 1, QStringLiteral("x"));
     grid.setCell(1, 2, QStringLiteral("x"));
     grid.setCell(-1, 0, QStringLiteral("x"));
@@ -80,17 +80,17 @@ TEST(CellTint, SummaryColumnsAndMarks)
     EXPECT_EQ(cellTint(QStringLiteral("dnf"), 2, 4), CellTint::Default);
 }
 
-TEST(FitColumnWidths, SpreadsTheWidth)
+TEST(fitColumnWidths, SpreadsTheWidth)
 {
     // Default widths for round size 12: 65 * 17 = 1105 pixels.
     std::vector<int> twelve(16, 64);
     twelve.push_back(61);
-    EXPECT_EQ(FitColumnWidths(1105, 17), twelve);
+    EXPECT_EQ(fitColumnWidths(1105, 17), twelve);
 
     std::vector<int> four(8, 64);
     four.push_back(61);
-    EXPECT_EQ(FitColumnWidths(585, 9), four);
-    EXPECT_TRUE(FitColumnWidths(100, 0).empty());
+    EXPECT_EQ(fitColumnWidths(585, 9), four);
+    EXPECT_TRUE(fitColumnWidths(100, 0).empty());
 }
 
 }  // namespace

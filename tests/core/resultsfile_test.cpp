@@ -60,7 +60,7 @@ protected:
     void add(ResultValue value, const QString &scramble, OleDate start)
     {
         session.setStartStamp(session.attemptCount() + 1, start);
-        session.AddAttempt(value, scramble);
+        session.addAttempt(value, scramble);
     }
 
     QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
@@ -351,7 +351,7 @@ void expectRoundTrip(const DateTimeFormat &format, int count, const QString &fol
         const QDateTime start = n == 2 ? QDateTime(QDate(2009, 3, 4), QTime(0, 0)) : first.addSecs(qint64{n} * 37);
         written.setStartStamp(n, toOleDate(start));
         written.storeAttempt(n, k == 0 ? DnfValue : k == 1 ? PopValue : ms(rng),
-                             generator.NewScramble(kinds[n % 3], 25));
+                             generator.newScramble(kinds[n % 3], 25));
     }
     written.setAttemptCount(count);
 

@@ -26,8 +26,8 @@ class FormatResultTable : public ::testing::TestWithParam<FormatCase> {};
 TEST_P(FormatResultTable, BothMinuteSettings)
 {
     const FormatCase &c = GetParam();
-    EXPECT_EQ(FormatResult(c.value, 2, false), QString::fromUtf16(c.seconds));
-    EXPECT_EQ(FormatResult(c.value, 2, true), QString::fromUtf16(c.minutes));
+    EXPECT_EQ(formatResult(c.value, 2, false), QString::fromUtf16(c.seconds));
+    EXPECT_EQ(formatResult(c.value, 2, true), QString::fromUtf16(c.minutes));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -50,12 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"pop", PopValue, u"POP", u"POP"}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(FormatResult, DecimalsChooseHowManyDigitsAreShown)
+TEST(formatResult, DecimalsChooseHowManyDigitsAreShown)
 {
-    EXPECT_EQ(FormatResult(1234, 3, false), u"1.234");
-    EXPECT_EQ(FormatResult(1234, 1, false), u"1.2");
-    EXPECT_EQ(FormatResult(61005, 3, true), u"1:01.005");
-    EXPECT_EQ(FormatResult(DnfValue, 3, true), u"DNF");
+    EXPECT_EQ(formatResult(1234, 3, false), u"1.234");
+    EXPECT_EQ(formatResult(1234, 1, false), u"1.2");
+    EXPECT_EQ(formatResult(61005, 3, true), u"1:01.005");
+    EXPECT_EQ(formatResult(DnfValue, 3, true), u"DNF");
 }
 
 TEST(RoundHalfEven, TiesGoToTheEvenNeighbour)

@@ -198,7 +198,7 @@ TEST(RollingAveragesTest, EqualsBruteForceAfterEveryStep)
         }
         const int roll = percent(rng);
         if (roll == 0 && step < 1500) {
-            session.ClearResults();
+            session.clearResults();
             results.clear();
             for (auto &c : currents)
                 c.clear();
@@ -208,7 +208,7 @@ TEST(RollingAveragesTest, EqualsBruteForceAfterEveryStep)
             continue;
         }
         if (roll == 1) {
-            session.ApplyRoundSize(std::uniform_int_distribution<int>(4, 800)(rng));
+            session.applyRoundSize(std::uniform_int_distribution<int>(4, 800)(rng));
             ASSERT_NO_FATAL_FAILURE(check("round size"));
             continue;
         }
@@ -217,7 +217,7 @@ TEST(RollingAveragesTest, EqualsBruteForceAfterEveryStep)
         const ResultValue value = kind < dnfShare / 2          ? PopValue
                                   : kind < dnfShare            ? DnfValue
                                                                : std::uniform_int_distribution<ResultValue>(low, high)(rng);
-        session.AddAttempt(value, QString());
+        session.addAttempt(value, QString());
         results.push_back(value);
         const int n = static_cast<int>(results.size());
         for (std::size_t k = 0; k < AverageRules.size(); ++k) {
@@ -257,7 +257,7 @@ TEST_P(CellRunTest, AttemptsToGridCells)
     const CellRunCase &c = GetParam();
     Options options;
     Session session(options, QLocale::c());
-    session.ApplyRoundSize(c.roundSize);
+    session.applyRoundSize(c.roundSize);
     EXPECT_EQ(session.cellRuns(c.first, c.last), c.runs);
 }
 

@@ -42,31 +42,31 @@ ScrambleGenerator seeded(std::uint64_t first)
     return ScrambleGenerator([seed = first]() mutable { return seed++; });
 }
 
-TEST(FaceCount, KindTextsAreComparedWhole)
+TEST(faceCount, KindTextsAreComparedWhole)
 {
-    EXPECT_EQ(FaceCount(QStringLiteral("三阶")), 6);
-    EXPECT_EQ(FaceCount(QStringLiteral("二阶")), 6);
-    EXPECT_EQ(FaceCount(QStringLiteral("四阶")), 12);
-    EXPECT_EQ(FaceCount(QStringLiteral("五阶")), 12);
-    EXPECT_EQ(FaceCount(QStringLiteral("六阶")), 0);
-    EXPECT_EQ(FaceCount(QStringLiteral("SQ1")), 0);
-    EXPECT_EQ(FaceCount(QString()), 0);
-    EXPECT_EQ(FaceCount(QStringLiteral(" 二阶")), 0);
+    EXPECT_EQ(faceCount(QStringLiteral("三阶")), 6);
+    EXPECT_EQ(faceCount(QStringLiteral("二阶")), 6);
+    EXPECT_EQ(faceCount(QStringLiteral("四阶")), 12);
+    EXPECT_EQ(faceCount(QStringLiteral("五阶")), 12);
+    EXPECT_EQ(faceCount(QStringLiteral("六阶")), 0);
+    EXPECT_EQ(faceCount(QStringLiteral("SQ1")), 0);
+    EXPECT_EQ(faceCount(QString()), 0);
+    EXPECT_EQ(faceCount(QStringLiteral(" 二阶")), 0);
 }
 
-TEST(NewScramble, UnsupportedKindShowsTheFixedTextWithoutDrawing)
+TEST(newScramble, UnsupportedKindShowsTheFixedTextWithoutDrawing)
 {
     int draws = 0;
     ScrambleGenerator generator([&draws] {
         ++draws;
         return std::uint64_t{1};
     });
-    EXPECT_EQ(generator.NewScramble(QStringLiteral("六阶"), 25), u"不支持的魔方类型......");
-    EXPECT_EQ(generator.NewScramble(QString(), 25), u"不支持的魔方类型......");
+    EXPECT_EQ(generator.newScramble(QStringLiteral("六阶"), 25), u"不支持的魔方类型......");
+    EXPECT_EQ(generator.newScramble(QString(), 25), u"不支持的魔方类型......");
     EXPECT_EQ(draws, 0);
 }
 
-TEST(NewScramble, LengthAndNamesFollowTheKind)
+TEST(newScramble, LengthAndNamesFollowTheKind)
 {
     struct Case {
         const char16_t *kind;
@@ -78,7 +78,7 @@ TEST(NewScramble, LengthAndNamesFollowTheKind)
         auto generator = seeded(7);
         std::set<QString> names;
         for (int i = 0; i < 50; ++i) {
-            const auto moves = parse(generator.NewScramble(QString::fromUtf16(c.kind), c.length));
+            const auto moves = parse(generator.newScramble(QString::fromUtf16(c.kind), c.length));
             ASSERT_EQ(static_cast<int>(moves.size()), c.length);
             for (const Move &m : moves)
                 names.insert(m.name);
@@ -90,19 +90,19 @@ TEST(NewScramble, LengthAndNamesFollowTheKind)
     }
 }
 
-TEST(NewScramble, SameSeedSameScramble)
+TEST(newScramble, SameSeedSameScramble)
 {
     auto a = seeded(42);
     auto b = seeded(42);
-    EXPECT_EQ(a.NewScramble(QStringLiteral("三阶"), 25), b.NewScramble(QStringLiteral("三阶"), 25));
+    EXPECT_EQ(a.newScramble(QStringLiteral("三阶"), 25), b.newScramble(QStringLiteral("三阶"), 25));
 }
 
-TEST(NewScramble, NoNameRepeatsWithinThreeMoves)
+TEST(newScramble, NoNameRepeatsWithinThreeMoves)
 {
     for (const char16_t *kind : {u"三阶", u"四阶"}) {
         auto generator = seeded(1000);
         for (int i = 0; i < 3000; ++i) {
-            const auto moves = parse(generator.NewScramble(QString::fromUtf16(kind), 25));
+            const auto moves = parse(generator.newScramble(QString::fromUtf16(kind), 25));
             for (std::size_t k = 0; k + 1 < moves.size(); ++k) {
                 ASSERT_NE(moves[k].name, moves[k + 1].name) << "scramble " << i;
                 if (k + 2 < moves.size()) {
@@ -129,7 +129,7 @@ double chiSquare(const std::map<QString, int> &observed, const std::map<QString,
     return chi;
 }
 
-TEST(NewScramble, SuffixDistribution)
+TEST(newScramble, SuffixDistribution)
 {
     struct Case {
         const char16_t *kind;
@@ -144,7 +144,7 @@ TEST(NewScramble, SuffixDistribution)
         std::map<QString, int> observed;
         int total = 0;
         for (int i = 0; i < 4000; ++i) {
-            for (const Move &m : parse(generator.NewScramble(QString::fromUtf16(c.kind), 25))) {
+            for (const Move &m : parse(generator.newScramble(QString::fromUtf16(c.kind), 25))) {
                 ++observed[m.suffix];
                 ++total;
             }

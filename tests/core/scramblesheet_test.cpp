@@ -30,18 +30,18 @@ TEST(ScrambleSheet, TheSameSeedPrintsTheSameSheet)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         SheetRequest request{QString::fromUtf16(c.event), 5, c.mode, 30, 1234};
-        const Sheet first = MakeSheet(request);
+        const Sheet first = makeSheet(request);
         ASSERT_TRUE(first.error.isEmpty()) << first.error.toStdString();
         ASSERT_EQ(first.scrambles.size(), 5);
-        EXPECT_EQ(MakeSheet(request).scrambles, first.scrambles);
+        EXPECT_EQ(makeSheet(request).scrambles, first.scrambles);
         // Scrambles within a sheet differ, and so do sheets of other seeds.
         EXPECT_NE(first.scrambles[0], first.scrambles[1]);
         request.seed = 1235;
-        EXPECT_NE(MakeSheet(request).scrambles, first.scrambles);
+        EXPECT_NE(makeSheet(request).scrambles, first.scrambles);
         for (const QString &text : first.scrambles)
-            EXPECT_TRUE(cube::ScrambledCube(c.size, text).has_value()) << text.toStdString();
+            EXPECT_TRUE(cube::scrambledCube(c.size, text).has_value()) << text.toStdString();
     }
-    const Sheet bigCube = MakeSheet({QStringLiteral("555"), 1, ScrambleMode::RandomMoves, 40, 9});
+    const Sheet bigCube = makeSheet({QStringLiteral("555"), 1, ScrambleMode::RandomMoves, 40, 9});
     EXPECT_EQ(bigCube.scrambles.value(0).count(QLatin1Char(' ')), 40);
 }
 
@@ -51,16 +51,16 @@ TEST(ScrambleSheet, TheSameSeedPrintsTheSameSheet)
 TEST(ScrambleSheet, ScramblesFollowTheOrderOfTheirSeeds)
 {
     const int count = 40;
-    const Sheet sheet = MakeSheet({QStringLiteral("333"), count, ScrambleMode::RandomState, 25, 99});
+    const Sheet sheet = makeSheet({QStringLiteral("333"), count, ScrambleMode::RandomState, 25, 99});
     std::mt19937_64 seeds(99);
     ScrambleGenerator generator([&seeds] { return static_cast<std::uint64_t>(seeds()); });
     QStringList expected;
     for (int i = 0; i < count; ++i)
-        expected.append(generator.NewScramble(QStringLiteral("三阶"), 25, ScrambleMode::RandomState));
+        expected.append(generator.newScramble(QStringLiteral("三阶"), 25, ScrambleMode::RandomState));
     EXPECT_EQ(sheet.scrambles, expected);
 
     // Without a seed, every scramble of a sheet is a fresh one.
-    const Sheet unseeded = MakeSheet({QStringLiteral("444"), count, ScrambleMode::RandomMoves, 25, {}});
+    const Sheet unseeded = makeSheet({QStringLiteral("444"), count, ScrambleMode::RandomMoves, 25, {}});
     EXPECT_EQ(QSet<QString>(unseeded.scrambles.begin(), unseeded.scrambles.end()).size(), count);
 }
 
@@ -82,7 +82,7 @@ TEST(ScrambleSheet, RefusesWhatItCannotPrint)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const Sheet sheet = MakeSheet(c.request);
+        const Sheet sheet = makeSheet(c.request);
         EXPECT_EQ(sheet.error, QString::fromUtf16(c.error));
         EXPECT_TRUE(sheet.scrambles.isEmpty());
     }

@@ -53,7 +53,7 @@ protected:
     void add(std::initializer_list<ResultValue> values)
     {
         for (const ResultValue v : values)
-            session.AddAttempt(v, QStringLiteral("R U "));
+            session.addAttempt(v, QStringLiteral("R U "));
     }
 
     QStringList row(int r) const
@@ -71,7 +71,7 @@ protected:
 
 TEST_F(SessionTest, StartsEmpty)
 {
-    session.UpdateStatistics();
+    session.updateStatistics();
     EXPECT_EQ(session.attemptCount(), 0);
     EXPECT_EQ(session.currentRound(), 1);
     EXPECT_EQ(session.status().fastest, u"最快");
@@ -157,7 +157,7 @@ TEST_F(SessionTest, StatisticsEdgeCases)
     for (const Case &c : cases) {
         Session s(options, QLocale::c());
         for (const ResultValue v : c.values)
-            s.AddAttempt(v, QString());
+            s.addAttempt(v, QString());
         SCOPED_TRACE(c.name);
         EXPECT_EQ(s.round(1).average, c.average);
         EXPECT_EQ(s.round(1).best, c.best);
@@ -175,7 +175,7 @@ TEST_F(SessionTest, StatisticsTwiceChangeNothing)
     add({12000, 13000, 12500});
     const QStringList before = row(1);
     const RoundFigures figures = session.round(1);
-    session.UpdateStatistics();
+    session.updateStatistics();
     EXPECT_EQ(row(1), before);
     EXPECT_EQ(session.round(1).average, figures.average);
     EXPECT_EQ(session.round(1).stdDev, figures.stdDev);
@@ -188,7 +188,7 @@ TEST_F(SessionTest, ClearResultsEmptiesEverything)
     add({12000, 13000, DnfValue, 11000, PopValue, 9000});
     session.countAbandoned();
     session.countVoided();
-    session.ClearResults();
+    session.clearResults();
 
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(session.attemptCount(), 0);
@@ -251,8 +251,8 @@ TEST(SessionReplay, RoundSizeChangeGivesWhatSettlingOneByOneGives)
         FakeView viewA;
         replayed.setObserver(&viewA);
         for (const ResultValue v : values)
-            replayed.AddAttempt(v, QString());
-        replayed.ApplyRoundSize(newSize);
+            replayed.addAttempt(v, QString());
+        replayed.applyRoundSize(newSize);
 
         Options optionsB;
         optionsB.round = newSize;
@@ -260,7 +260,7 @@ TEST(SessionReplay, RoundSizeChangeGivesWhatSettlingOneByOneGives)
         FakeView viewB;
         settled.setObserver(&viewB);
         for (const ResultValue v : values)
-            settled.AddAttempt(v, QString());
+            settled.addAttempt(v, QString());
 
         EXPECT_EQ(replayed.roundSize(), newSize);
         EXPECT_EQ(replayed.currentRound(), settled.currentRound());
@@ -273,8 +273,8 @@ TEST(SessionReplay, TwelveAttemptsInRoundsOfFive)
     Options options;
     Session s(options, QLocale::c());
     for (int i = 0; i < 12; ++i)
-        s.AddAttempt(static_cast<ResultValue>(10000 + 100 * i), QString());
-    s.ApplyRoundSize(5);
+        s.addAttempt(static_cast<ResultValue>(10000 + 100 * i), QString());
+    s.applyRoundSize(5);
     EXPECT_EQ(s.grid().rowCount(), 4);
     EXPECT_EQ(s.grid().cell(0, 3), u"第3轮");
     EXPECT_EQ(s.grid().cell(1, 3), u"11.00");
@@ -283,7 +283,7 @@ TEST(SessionReplay, TwelveAttemptsInRoundsOfFive)
     EXPECT_EQ(s.grid().cell(6, 3), u"11.00");  // best of the two
     EXPECT_EQ(s.grid().cell(8, 3), u"11.05");  // average
     EXPECT_EQ(s.grid().cell(0, 4), QString());
-    EXPECT_FALSE(s.ApplyRoundSize(5));
+    EXPECT_FALSE(s.applyRoundSize(5));
 }
 
 TEST(SessionReplay, AppendedImportRecordsEachAttemptOnce)
@@ -293,14 +293,14 @@ TEST(SessionReplay, AppendedImportRecordsEachAttemptOnce)
     Session s(options, QLocale::c());
     FakeView view;
     s.setObserver(&view);
-    s.AddAttempt(12000, QString());
-    s.AddAttempt(DnfValue, QString());
+    s.addAttempt(12000, QString());
+    s.addAttempt(DnfValue, QString());
     // An import appends two stored attempts and replays.
     s.storeAttempt(3, 11000, QStringLiteral("  R U2 \t"));
     s.storeAttempt(4, PopValue, QString());
     s.setAttemptCount(4);
     view.statusWrites = 0;
-    s.ReplayResults();
+    s.replayResults();
     EXPECT_EQ(view.statusWrites, 1);  // told once, not after every attempt
     EXPECT_EQ(view.points, (std::vector<Point>{{0, 12.0}, {1, 11.0}}));
     EXPECT_EQ(s.round(0).dnfs, 1u);
@@ -318,7 +318,7 @@ TEST(SessionReplay, ImportBeforeTheRoundSizeIsSetTakesTheOption)
     for (int n = 1; n <= 5; ++n)
         s.storeAttempt(n, 10000, QString());
     s.setAttemptCount(5);
-    s.ReplayResults();
+    s.replayResults();
     EXPECT_EQ(s.roundSize(), 4);
     EXPECT_EQ(s.currentRound(), 2);
     EXPECT_EQ(s.grid().columnCount(), 9);
@@ -330,7 +330,7 @@ TEST(SessionCapacity, GrowsPastNineHundredNinetyNine)
     options.round = 4;
     Session s(options, QLocale::c());
     for (int i = 0; i < 2501; ++i)
-        s.AddAttempt(i % 10 == 0 ? DnfValue : static_cast<ResultValue>(10000 + i), QString());
+        s.addAttempt(i % 10 == 0 ? DnfValue : static_cast<ResultValue>(10000 + i), QString());
     EXPECT_EQ(s.attemptCount(), 2501);
     EXPECT_EQ(s.currentRound(), 626);
     EXPECT_EQ(s.grid().rowCount(), 627);
@@ -357,7 +357,7 @@ TEST(SessionFigures, RunningSumsMatchRecomputingFromScratch)
     for (int n = 1; n <= 3000; ++n) {
         const int k = kind(rng);
         const ResultValue v = k == 0 ? DnfValue : k == 1 ? PopValue : ms(rng);
-        s.AddAttempt(v, QString());
+        s.addAttempt(v, QString());
 
         const int round = (n - 1) / 7 + 1;
         std::vector<double> roundTimes;

@@ -355,14 +355,14 @@ protected:
 TEST_F(SettingsFileTest, SavesInGb2312AndLoadsBack)
 {
     Layout layout;
-    ASSERT_FALSE(SaveConfig(path(), customOptions(), layout).has_value());
+    ASSERT_FALSE(writeSettingsFile(path(), customOptions(), layout).has_value());
     const QByteArray bytes = fileBytes(path());
     EXPECT_TRUE(bytes.contains(gb2312(QStringLiteral("RubikKind=三阶,,SQ1,\r\n"))));
     EXPECT_TRUE(bytes.startsWith("[Key]\r\nCtrlStart=0\r\n"));
 
     Options o;
     Layout l;
-    ASSERT_FALSE(LoadConfig(path(), o, l).has_value());
+    ASSERT_FALSE(readSettingsFile(path(), o, l).has_value());
     EXPECT_EQ(o.cubeKinds, customOptions().cubeKinds);
     EXPECT_EQ(o.fontName, u"宋体");
 }
@@ -371,15 +371,15 @@ TEST_F(SettingsFileTest, ReadsUtf8AndAMissingFile)
 {
     Options o;
     Layout l;
-    EXPECT_FALSE(LoadConfig(path(), o, l).has_value());
+    EXPECT_FALSE(readSettingsFile(path(), o, l).has_value());
     EXPECT_EQ(o.fontSize, 150);
 
     // The byte order mark is not part of the first section's name.
     putFile(path(), QByteArray("\xEF\xBB\xBF[Rubik]\r\nRubikKind=") + QStringLiteral("魔方,").toUtf8());
-    ASSERT_FALSE(LoadConfig(path(), o, l).has_value());
+    ASSERT_FALSE(readSettingsFile(path(), o, l).has_value());
     EXPECT_EQ(o.cubeKinds, kinds({"魔方"}));
     putFile(path(), QByteArray("[Rubik]\r\nRubikKind=") + QStringLiteral("魔方,二阶,").toUtf8());
-    ASSERT_FALSE(LoadConfig(path(), o, l).has_value());
+    ASSERT_FALSE(readSettingsFile(path(), o, l).has_value());
     EXPECT_EQ(o.cubeKinds, kinds({"魔方", "二阶"}));
 }
 
@@ -388,7 +388,7 @@ TEST_F(SettingsFileTest, ABadColourNamesTheFileTheKeyAndTheText)
     putFile(path(), "[Font]\r\nFontColor=clNavvy\r\n");
     Options o;
     Layout l;
-    const std::optional<QString> error = LoadConfig(path(), o, l);
+    const std::optional<QString> error = readSettingsFile(path(), o, l);
     ASSERT_TRUE(error.has_value());
     EXPECT_THAT(error->toStdString(), HasSubstr(QDir::toNativeSeparators(path()).toStdString()));
     EXPECT_THAT(error->toStdString(), HasSubstr("FontColor"));
@@ -402,7 +402,7 @@ TEST_F(SettingsFileTest, AFailedSaveLeavesThePreviousFileWhole)
     std::optional<QString> error;
     {
         const FileSizeLimit fullDisk(64);
-        error = SaveConfig(path(), customOptions(), Layout{});
+        error = writeSettingsFile(path(), customOptions(), Layout{});
     }
     ASSERT_TRUE(error.has_value());
     EXPECT_THAT(error->toStdString(), HasSubstr(QDir::toNativeSeparators(path()).toStdString()));
@@ -411,7 +411,7 @@ TEST_F(SettingsFileTest, AFailedSaveLeavesThePreviousFileWhole)
     // A character GB2312 lacks fails the save before anything is written.
     Options o = customOptions();
     o.cubeKinds.append(QStringLiteral("🧊"));
-    error = SaveConfig(path(), o, Layout{});
+    error = writeSettingsFile(path(), o, Layout{});
     ASSERT_TRUE(error.has_value());
     EXPECT_THAT(error->toStdString(), HasSubstr("🧊"));
     EXPECT_EQ(fileBytes(path()), previous);
@@ -438,10 +438,10 @@ TEST_F(SettingsFileTest, OddBytesLoadWithoutHarm)
         putFile(path(), c.bytes);
         Options o;
         Layout l;
-        ASSERT_FALSE(LoadConfig(path(), o, l).has_value()) << c.what;
+        ASSERT_FALSE(readSettingsFile(path(), o, l).has_value()) << c.what;
         EXPECT_EQ(o.fontSize, 40) << c.what;
         EXPECT_LE(o.fontName.size(), SettingTextLimit) << c.what;
-        EXPECT_EQ(SaveConfig(path(), o, l).has_value(), !c.savable) << c.what;
+        EXPECT_EQ(writeSettingsFile(path(), o, l).has_value(), !c.savable) << c.what;
     }
 }
 

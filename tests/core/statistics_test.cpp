@@ -29,7 +29,7 @@ class StabilityTable : public ::testing::TestWithParam<StabilityCase> {};
 TEST_P(StabilityTable, CLocale)
 {
     const StabilityCase &c = GetParam();
-    EXPECT_EQ(StabilityText(c.s, c.m, QLocale::c()), QString::fromLatin1(c.text));
+    EXPECT_EQ(stabilityText(c.s, c.m, QLocale::c()), QString::fromLatin1(c.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -42,11 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
                       StabilityCase{"deviation_equals_average", 500, 500, "0"}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(StabilityText, UsesTheLocaleDecimalSeparator)
+TEST(stabilityText, UsesTheLocaleDecimalSeparator)
 {
-    EXPECT_EQ(StabilityText(1087.52, 15040, QLocale(QLocale::German)), u"92,77");
-    EXPECT_EQ(StabilityText(1125, 1000, QLocale(QLocale::French)), u"-12,5");
-    EXPECT_EQ(StabilityText(1517.15, 12431, QLocale(QLocale::Chinese, QLocale::China)), u"87.8");
+    EXPECT_EQ(stabilityText(1087.52, 15040, QLocale(QLocale::German)), u"92,77");
+    EXPECT_EQ(stabilityText(1125, 1000, QLocale(QLocale::French)), u"-12,5");
+    EXPECT_EQ(stabilityText(1517.15, 12431, QLocale(QLocale::Chinese, QLocale::China)), u"87.8");
 }
 
 TEST(ValidTimes, FiguresOfAList)

@@ -18,8 +18,8 @@ protected:
     {
         options.round = 12;
         timer.setView(&view);
-        timer.ShowTime(0, false);
-        timer.ResetTimer();
+        timer.showTime(0, false);
+        timer.returnToRest();
     }
 
     // The hands: live Ctrl state first, then the key event, as the
@@ -27,12 +27,12 @@ protected:
     void leftCtrlDown()
     {
         ctrl.left = true;
-        timer.sgCubeKeyDown(Key::Ctrl);
+        timer.keyDown(Key::Ctrl);
     }
     void rightCtrlDown()
     {
         ctrl.right = true;
-        timer.sgCubeKeyDown(Key::Ctrl);
+        timer.keyDown(Key::Ctrl);
     }
     void bothCtrlDown()
     {
@@ -42,23 +42,23 @@ protected:
     void leftCtrlUp()
     {
         ctrl.left = false;
-        timer.sgCubeKeyUp(Key::Ctrl);
+        timer.keyUp(Key::Ctrl);
     }
     void rightCtrlUp()
     {
         ctrl.right = false;
-        timer.sgCubeKeyUp(Key::Ctrl);
+        timer.keyUp(Key::Ctrl);
     }
     void tap(Key key)
     {
-        timer.sgCubeKeyDown(key);
-        timer.sgCubeKeyUp(key);
+        timer.keyDown(key);
+        timer.keyUp(key);
     }
     void holdTicks(int n)
     {
         for (int i = 0; i < n; ++i) {
             ticks.advance(250);
-            timer.tmPressTimer();
+            timer.pressTick();
         }
     }
 
@@ -68,7 +68,7 @@ protected:
     {
         bothCtrlDown();
         holdTicks(3);
-        timer.sgCubeKeyDown(Key::Ctrl);  // auto-repeat
+        timer.keyDown(Key::Ctrl);  // auto-repeat
         rightCtrlUp();
     }
     // Stops with both Ctrl keys after `ms`, then lets go of them.
@@ -131,7 +131,7 @@ TEST_F(TimerTest, WholeAttemptWithBothCtrlKeys)
     EXPECT_EQ(timer.phase(), Phase::Armed);
     EXPECT_EQ(timer.statusText(), u"Ready?");  // nothing shows until the repeat
 
-    timer.sgCubeKeyDown(Key::Ctrl);
+    timer.keyDown(Key::Ctrl);
     EXPECT_EQ(timer.statusText(), u"Go!");
     EXPECT_EQ(timer.statusColor(), StatusColor::Green);
     EXPECT_FALSE(pressTimer.active);
@@ -146,7 +146,7 @@ TEST_F(TimerTest, WholeAttemptWithBothCtrlKeys)
     EXPECT_EQ(dates.text(session.startStamp(1)), u"2009-5-17 20:15:07");
 
     ticks.advance(5000);
-    timer.Timer1Timer();
+    timer.clockTick();
     EXPECT_EQ(timer.clockText(), u"5.00");
 
     ticks.advance(7345);
@@ -203,23 +203,23 @@ TEST_F(TimerTest, SingleCtrlPressAndReleaseDrawsANewScramble)
 TEST_F(TimerTest, SpaceStartsWhenTheOptionIsOn)
 {
     options.set(KeyItem::SpaceStart, true);
-    timer.sgCubeKeyDown(Key::Space);
+    timer.keyDown(Key::Space);
     EXPECT_EQ(timer.phase(), Phase::Arming);
-    timer.sgCubeKeyUp(Key::Space);  // released too early
+    timer.keyUp(Key::Space);  // released too early
     EXPECT_EQ(timer.phase(), Phase::Stopped);
 
-    timer.sgCubeKeyDown(Key::Space);
+    timer.keyDown(Key::Space);
     holdTicks(3);
-    timer.sgCubeKeyDown(Key::Space);
+    timer.keyDown(Key::Space);
     EXPECT_EQ(timer.statusText(), u"Go!");
-    timer.sgCubeKeyUp(Key::Space);
+    timer.keyUp(Key::Space);
     EXPECT_EQ(timer.phase(), Phase::Timing);
 
     // Space off as a start key: it neither arms nor releases.
     options.set(KeyItem::SpaceStart, false);
     ctrl.left = ctrl.right = false;
-    timer.ResetTimer();
-    timer.sgCubeKeyDown(Key::Space);
+    timer.returnToRest();
+    timer.keyDown(Key::Space);
     EXPECT_EQ(timer.phase(), Phase::Stopped);
 }
 
@@ -240,17 +240,17 @@ TEST_F(TimerTest, StopKeys)
 
         startWithCtrl();
         ctrl.left = false;  // lift the other hand too: solving
-        timer.sgCubeKeyUp(Key::Ctrl);
+        timer.keyUp(Key::Ctrl);
         leftCtrlDown();  // one Ctrl alone never stops
         EXPECT_EQ(timer.phase(), Phase::Timing);
         rightCtrlDown();
         EXPECT_EQ(timer.phase() == Phase::Finished, c.stopsWithCtrl);
         ctrl.left = ctrl.right = false;
         if (timer.phase() == Phase::Timing) {
-            timer.sgCubeKeyDown(Key::Space);
+            timer.keyDown(Key::Space);
             EXPECT_EQ(timer.phase() == Phase::Finished, c.stopsWithSpace);
         }
-        timer.ResetTimer();
+        timer.returnToRest();
     }
 }
 
@@ -279,11 +279,11 @@ TEST_F(TimerTest, Escape)
         o.mode = c.mode;
         o.autoPop = c.autoPop;
         options = o;
-        session.ClearResults();
+        session.clearResults();
         startWithCtrl();
         if (c.finished)
             stopWithCtrlAfter(5000);
-        timer.sgCubeKeyDown(Key::Escape);
+        timer.keyDown(Key::Escape);
         EXPECT_EQ(timer.phase(), c.phase);
         EXPECT_EQ(timer.statusText(), QString::fromUtf16(c.status));
         EXPECT_EQ(session.round(0).abandoned, c.abandoned);
@@ -295,7 +295,7 @@ TEST_F(TimerTest, Escape)
             EXPECT_FALSE(view.confined);
         }
         ctrl.left = ctrl.right = false;
-        timer.ResetTimer();
+        timer.returnToRest();
     }
 }
 
@@ -304,13 +304,13 @@ TEST_F(TimerTest, SubmitTakesTwoReleases)
     // Stopped with Space: letting go of that Space only arms the submit.
     startWithCtrl();
     ctrl.left = false;
-    timer.sgCubeKeyUp(Key::Ctrl);
+    timer.keyUp(Key::Ctrl);
     ticks.advance(9000);
-    timer.sgCubeKeyDown(Key::Space);
+    timer.keyDown(Key::Space);
     EXPECT_EQ(timer.phase(), Phase::Finished);
     EXPECT_FALSE(timer.submitArmed());
-    timer.sgCubeKeyDown(Key::Space);  // held: repeats change nothing
-    timer.sgCubeKeyUp(Key::Space);
+    timer.keyDown(Key::Space);  // held: repeats change nothing
+    timer.keyUp(Key::Space);
     EXPECT_TRUE(timer.submitArmed());
     EXPECT_EQ(session.attemptCount(), 0);
     tap(Key::Space);
@@ -331,19 +331,19 @@ TEST_F(TimerTest, SubmitTakesTwoReleases)
 
 TEST_F(TimerTest, DnfAndPopOnlyInFinished)
 {
-    timer.BtnCancelClick();
+    timer.recordDnf();
     bothCtrlDown();
-    timer.BtnCancelClick();  // arming
+    timer.recordDnf();  // arming
     holdTicks(3);
-    timer.BtnExecuteClick();  // armed
-    timer.sgCubeKeyDown(Key::Ctrl);
+    timer.recordPop();  // armed
+    timer.keyDown(Key::Ctrl);
     rightCtrlUp();
-    timer.BtnCancelClick();  // timing
+    timer.recordDnf();  // timing
     EXPECT_EQ(session.attemptCount(), 0);
     EXPECT_EQ(timer.phase(), Phase::Timing);
 
     stopWithCtrlAfter(7000);
-    timer.BtnExecuteClick();
+    timer.recordPop();
     EXPECT_EQ(session.attemptCount(), 1);
     EXPECT_EQ(session.time(1), PopValue);
     EXPECT_EQ(session.grid().cell(1, 1), u"POP");
@@ -360,13 +360,13 @@ TEST_F(TimerTest, CompetitionAllowsOneDnfOrPopPerRound)
         solve(10000);  // round 1
     startWithCtrl();
     stopWithCtrlAfter(10000);
-    timer.BtnCancelClick();
+    timer.recordDnf();
     EXPECT_EQ(session.time(5), DnfValue);
 
     startWithCtrl();
     stopWithCtrlAfter(10000);
-    timer.BtnExecuteClick();  // refused: round 2 has its DNF
-    timer.BtnCancelClick();
+    timer.recordPop();  // refused: round 2 has its DNF
+    timer.recordDnf();
     EXPECT_EQ(timer.phase(), Phase::Finished);
     EXPECT_EQ(session.attemptCount(), 5);
     tap(Key::Enter);
@@ -377,14 +377,14 @@ TEST_F(TimerTest, CompetitionAllowsOneDnfOrPopPerRound)
     solve(10000);  // round 3 begins after this one
     startWithCtrl();
     stopWithCtrlAfter(10000);
-    timer.BtnExecuteClick();
+    timer.recordPop();
     EXPECT_EQ(session.time(9), PopValue);
 
     // Practice mode allows any number.
     options.mode = Mode::Practice;
     startWithCtrl();
     stopWithCtrlAfter(10000);
-    timer.BtnExecuteClick();
+    timer.recordPop();
     EXPECT_EQ(session.time(10), PopValue);
 }
 
@@ -411,10 +411,10 @@ TEST_F(TimerTest, AutomaticDnf)
         options.mode = c.mode;
         options.autoDnf = c.autoDnf;
         options.dnfTime = c.dnfTime;
-        session.ClearResults();
+        session.clearResults();
         startWithCtrl();
         ticks.advance(c.at);
-        timer.Timer1Timer();
+        timer.clockTick();
         if (c.abandons) {
             EXPECT_EQ(timer.phase(), Phase::Stopped);
             EXPECT_EQ(timer.statusText(), u"DNF....");
@@ -427,7 +427,7 @@ TEST_F(TimerTest, AutomaticDnf)
         }
         EXPECT_EQ(session.attemptCount(), 0);
         ctrl.left = ctrl.right = false;
-        timer.ResetTimer();
+        timer.returnToRest();
     }
 }
 
@@ -454,7 +454,7 @@ TEST_F(TimerTest, RecallingWhileAnAttemptIsUnderWayChangesNothing)
             stopWithCtrlAfter(4000);
         const QString clock = timer.clockText();
         timer.setCurrentCell(1, 1);
-        timer.sgCubeDblClick();
+        timer.recallCurrentCell();
         EXPECT_EQ(timer.phase(), stopped ? Phase::Finished : Phase::Timing);
         EXPECT_EQ(timer.scramble(), attemptScramble);
         EXPECT_EQ(timer.clockText(), clock);
@@ -468,7 +468,7 @@ TEST_F(TimerTest, RecallingWhileAnAttemptIsUnderWayChangesNothing)
     }
     // At rest the recall works.
     timer.setCurrentCell(1, 1);
-    timer.sgCubeDblClick();
+    timer.recallCurrentCell();
     EXPECT_EQ(timer.clockText(), u"1:30.00");
     EXPECT_EQ(timer.scramble(), session.scramble(1));
 }
@@ -479,7 +479,7 @@ TEST_F(TimerTest, DoubleClickOutsideRecordedAttemptsDoesNothing)
     const QString scramble = timer.scramble();
     for (const auto &[column, row] : {std::pair{2, 1}, std::pair{13, 1}, std::pair{1, 2}, std::pair{0, 1}}) {
         timer.setCurrentCell(column, row);
-        timer.sgCubeDblClick();
+        timer.recallCurrentCell();
         EXPECT_EQ(timer.scramble(), scramble);
         EXPECT_EQ(timer.clockText(), u"0.00");
     }
@@ -487,12 +487,12 @@ TEST_F(TimerTest, DoubleClickOutsideRecordedAttemptsDoesNothing)
 
 TEST_F(TimerTest, InspectionCountdown)
 {
-    timer.sgCubeKeyDown(Key::W);
+    timer.keyDown(Key::W);
     EXPECT_EQ(timer.statusText(), u"Watching...");
     EXPECT_TRUE(watchTimer.active);
 
     ticks.advance(50);
-    timer.tmWatchTimer();
+    timer.inspectionTick();
     EXPECT_EQ(timer.clockText(), u"14.9");
     EXPECT_TRUE(timer.clockLabel(ClockLabel::Hundredths).isEmpty());
 
@@ -500,7 +500,7 @@ TEST_F(TimerTest, InspectionCountdown)
     for (quint32 t = 100; t <= 15000; t += 50) {
         const int before = view.beeps;
         ticks.advance(50);
-        timer.tmWatchTimer();
+        timer.inspectionTick();
         if (view.beeps != before) {
             const quint32 remaining = 15000 - t;
             EXPECT_GT(remaining, 3000u);
@@ -512,7 +512,7 @@ TEST_F(TimerTest, InspectionCountdown)
     EXPECT_EQ(timer.clockText(), u"0.0");
     EXPECT_TRUE(watchTimer.active);
     ticks.advance(1);
-    timer.tmWatchTimer();
+    timer.inspectionTick();
     EXPECT_FALSE(watchTimer.active);
     EXPECT_EQ(timer.clockText(), u"0.0");
     EXPECT_EQ(timer.statusText(), u"Watching...");
@@ -520,29 +520,29 @@ TEST_F(TimerTest, InspectionCountdown)
 
 TEST_F(TimerTest, CountdownWithEscapeArmingAndStart)
 {
-    timer.sgCubeKeyDown(Key::W);
+    timer.keyDown(Key::W);
     ticks.advance(3000);
-    timer.tmWatchTimer();
-    timer.sgCubeKeyDown(Key::Escape);
+    timer.inspectionTick();
+    timer.keyDown(Key::Escape);
     EXPECT_FALSE(watchTimer.active);
     EXPECT_EQ(timer.clockText(), u"0.00");
     EXPECT_EQ(timer.statusText(), u"Watching...");
 
     // Arming keeps the countdown on the clock; starting ends it.
-    timer.sgCubeKeyDown(Key::W);
+    timer.keyDown(Key::W);
     ticks.advance(1000);
-    timer.tmWatchTimer();
+    timer.inspectionTick();
     bothCtrlDown();
     EXPECT_EQ(timer.clockText(), u"14.0");
     EXPECT_TRUE(watchTimer.active);
     holdTicks(3);
-    timer.sgCubeKeyDown(Key::Ctrl);
+    timer.keyDown(Key::Ctrl);
     rightCtrlUp();
     EXPECT_FALSE(watchTimer.active);
     EXPECT_EQ(timer.phase(), Phase::Timing);
 
     // W in any other phase does nothing.
-    timer.sgCubeKeyDown(Key::W);
+    timer.keyDown(Key::W);
     EXPECT_FALSE(watchTimer.active);
 }
 
@@ -596,19 +596,19 @@ TEST_F(TimerTest, RecordedTimeComesFromTheKeyEventTimes)
         SCOPED_TRACE(c.name);
         bothCtrlDown();
         holdTicks(3);
-        timer.sgCubeKeyDown(Key::Ctrl);  // auto-repeat: "Go!"
+        timer.keyDown(Key::Ctrl);  // auto-repeat: "Go!"
         ctrl.right = false;
-        timer.sgCubeKeyUp(Key::Ctrl, c.start);
+        timer.keyUp(Key::Ctrl, c.start);
         ASSERT_EQ(timer.phase(), Phase::Timing);
 
         // The running clock follows the ticks whatever the events say.
         ticks.advance(2000);
-        timer.Timer1Timer();
+        timer.clockTick();
         EXPECT_EQ(timer.clockText(), u"2.00");
 
         ticks.advance(handlerTicks - 2000);
         ctrl.right = true;
-        timer.sgCubeKeyDown(Key::Ctrl, c.stop);
+        timer.keyDown(Key::Ctrl, c.stop);
         ASSERT_EQ(timer.phase(), Phase::Finished);
         EXPECT_EQ(timer.elapsed(), c.expected);
 
@@ -624,13 +624,13 @@ TEST_F(TimerTest, NewScrambleOnlyBetweenAttempts)
 {
     // The attempt under way keeps the scramble it is solved from.
     QString shown = timer.scramble();
-    timer.BtnNewsgroupsClick();
+    timer.requestNewScramble();
     EXPECT_NE(timer.scramble(), shown);
     startWithCtrl();
     shown = timer.scramble();
-    timer.BtnNewsgroupsClick();
+    timer.requestNewScramble();
     stopWithCtrlAfter(5000);
-    timer.BtnNewsgroupsClick();
+    timer.requestNewScramble();
     EXPECT_EQ(timer.scramble(), shown);
     tap(Key::Enter);
     tap(Key::Enter);
@@ -650,7 +650,7 @@ TEST_F(TimerTest, ClearingWhileTimingReleasesTheCursor)
 {
     startWithCtrl();
     ASSERT_TRUE(view.confined);
-    timer.ClearResults();
+    timer.clearResults();
     EXPECT_EQ(timer.phase(), Phase::Stopped);
     EXPECT_FALSE(view.confined);
     EXPECT_FALSE(clockTimer.active);
@@ -665,7 +665,7 @@ TEST_F(TimerTest, ClearingTheSessionBringsTheCurrentCellBackToRoundOne)
         solve(10000);
     bothCtrlDown();  // arming moves the current cell to round 2
     ASSERT_EQ(timer.currentRow(), 2);
-    session.ClearResults();
+    session.clearResults();
     EXPECT_EQ(timer.currentRow(), 1);
     EXPECT_EQ(timer.phase(), Phase::Stopped);
 }
@@ -677,14 +677,14 @@ TEST_F(TimerTest, Counts)
         solve(10000);
     startWithCtrl();
     stopWithCtrlAfter(10000);
-    timer.BtnCancelClick();
+    timer.recordDnf();
     startWithCtrl();
-    timer.sgCubeKeyDown(Key::Escape);
+    timer.keyDown(Key::Escape);
     for (int i = 0; i < 2; ++i) {
         ctrl.left = ctrl.right = false;
         startWithCtrl();
         stopWithCtrlAfter(10000);
-        timer.sgCubeKeyDown(Key::Escape);
+        timer.keyDown(Key::Escape);
     }
     EXPECT_EQ(timer.counts(), u" 测试12 | 放弃1 | 作废2 | POP0 | DNF1");
 }
@@ -705,7 +705,7 @@ class ClockDisplay : public TimerTest, public ::testing::WithParamInterface<Cloc
 
 TEST_P(ClockDisplay, Digits)
 {
-    timer.ShowTime(GetParam().value, GetParam().hide);
+    timer.showTime(GetParam().value, GetParam().hide);
     EXPECT_EQ(timer.clockText(), QString::fromUtf16(GetParam().shown));
 }
 
@@ -721,24 +721,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TimerTest, DigitBlockIsRecentredOnlyWhenAWidthChanges)
 {
-    timer.ShowTime(0, false);
+    timer.showTime(0, false);
     const int start = view.adjusts;
-    timer.ShowTime(9990, false);
+    timer.showTime(9990, false);
     EXPECT_EQ(view.adjusts, start);
-    timer.ShowTime(10000, false);  // one more seconds digit
+    timer.showTime(10000, false);  // one more seconds digit
     EXPECT_EQ(view.adjusts, start + 1);
-    timer.ShowTime(59990, false);
+    timer.showTime(59990, false);
     EXPECT_EQ(view.adjusts, start + 1);
-    timer.ShowTime(60000, false);  // minutes appear
+    timer.showTime(60000, false);  // minutes appear
     EXPECT_EQ(view.adjusts, start + 2);
-    timer.ShowTime(65230, false);
-    timer.ShowTime(0, false);  // seconds and minutes both shrink
+    timer.showTime(65230, false);
+    timer.showTime(0, false);  // seconds and minutes both shrink
     EXPECT_EQ(view.adjusts, start + 4);
     EXPECT_TRUE(timer.clockLabel(ClockLabel::Minutes).isEmpty());
 
-    timer.ShowTime(14950, true);
+    timer.showTime(14950, true);
     EXPECT_TRUE(timer.clockLabel(ClockLabel::Hundredths).isEmpty());
-    timer.ShowTime(14950, false);
+    timer.showTime(14950, false);
     EXPECT_EQ(timer.clockLabel(ClockLabel::Hundredths), u"5");
 }
 

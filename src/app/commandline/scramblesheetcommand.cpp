@@ -22,7 +22,7 @@ void print(std::FILE *stream, const QString &text)
 
 }  // namespace
 
-bool WantsScrambleSheet(int argc, char *argv[])
+bool wantsScrambleSheet(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--scramble") == 0 || std::strncmp(argv[i], "--scramble=", 11) == 0)
@@ -30,7 +30,7 @@ bool WantsScrambleSheet(int argc, char *argv[])
     return false;
 }
 
-int RunScrambleSheet(int argc, char *argv[])
+int runScrambleSheet(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tovotimer"));
@@ -63,7 +63,7 @@ int RunScrambleSheet(int argc, char *argv[])
     }
     request.mode = parser.isSet(randomState) ? ScrambleMode::RandomState : ScrambleMode::RandomMoves;
 
-    const Sheet sheet = MakeSheet(request);
+    const Sheet sheet = makeSheet(request);
     if (!sheet.error.isEmpty())
         return refuseCommandLine(sheet.error);
     for (const QString &text : sheet.scrambles)

@@ -294,7 +294,7 @@ void HistoryPage::exportSelected()
     for (HistorySession &session : sessions)
         std::move(session.attempts.begin(), session.attempts.end(), std::back_inserter(attempts));
 
-    const QString path = ChooseResultsFileToWrite(QStringLiteral("导出成绩"), m_env.saveFileName, m_env.ask);
+    const QString path = chooseResultsFileToWrite(QStringLiteral("导出成绩"), m_env.saveFileName, m_env.ask);
     if (path.isEmpty())
         return;
     if (const auto error = saveResults(path, attempts, m_env.style().dates))

@@ -59,23 +59,23 @@ QString tabStyle()
 
 }  // namespace
 
-TFormMain1::TFormMain1(WindowEnvironment environment, QWidget *parent)
+MainWindow::MainWindow(WindowEnvironment environment, QWidget *parent)
     : QMainWindow(parent), m_env(std::move(environment)), m_session(m_options, QLocale()),
       m_dates(DateTimeFormat::system())
 {
     setObjectName(QStringLiteral("FormMain1"));
     // The random-state solvers' tables are built while the window is made.
-    cube::StartBuildingRandomStateTables();
+    cube::startBuildingRandomStateTables();
     if (!m_env.ticks)
         m_env.ticks = std::make_unique<MonotonicTicks>();
     if (!m_env.clock)
         m_env.clock = std::make_unique<SystemLocalClock>();
     if (!m_env.clockTimer)
-        m_env.clockTimer = std::make_unique<QtTimerSwitch>([this] { guard([this] { m_timer->Timer1Timer(); }); });
+        m_env.clockTimer = std::make_unique<QtTimerSwitch>([this] { guard([this] { m_timer->clockTick(); }); });
     if (!m_env.pressTimer)
-        m_env.pressTimer = std::make_unique<QtTimerSwitch>([this] { guard([this] { m_timer->tmPressTimer(); }); });
+        m_env.pressTimer = std::make_unique<QtTimerSwitch>([this] { guard([this] { m_timer->pressTick(); }); });
     if (!m_env.watchTimer)
-        m_env.watchTimer = std::make_unique<QtTimerSwitch>([this] { guard([this] { m_timer->tmWatchTimer(); }); });
+        m_env.watchTimer = std::make_unique<QtTimerSwitch>([this] { guard([this] { m_timer->inspectionTick(); }); });
     if (!m_env.notify) {
         m_env.notify = [](const QString &caption, const QString &text) {
             QMessageBox::information(nullptr, caption, text);
@@ -147,7 +147,7 @@ TFormMain1::TFormMain1(WindowEnvironment environment, QWidget *parent)
                                                    [this] { return toOleDate(m_env.clock->now()); });
 
     connect(m_keyboard, &KeyboardLayer::keyDown, this,
-            [this](Key key, EventTime time) { guard([&] { FormShortCut(key, time); }); });
+            [this](Key key, EventTime time) { guard([&] { keyPressed(key, time); }); });
     connect(m_keyboard, &KeyboardLayer::keyUp, this,
             [this](Key key, EventTime time) { guard([&] { keyReleased(key, time); }); });
     connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
@@ -157,24 +157,24 @@ TFormMain1::TFormMain1(WindowEnvironment environment, QWidget *parent)
             return;
         }
         if (index == TimerPageIndex)
-            guard([this] { TabSheet1Show(); });
+            guard([this] { timerPageShown(); });
         else if (index == HistoryPageIndex)
             guard([this] {
                 m_historyPage->setHeldSession(historySessionId());
                 m_historyPage->refresh();
             });
     });
-    connect(m_timerPage->splMain(), &CollapsibleSplitter::changed, this, [this] { guard([this] { splMainChange(); }); });
+    connect(m_timerPage->splMain(), &CollapsibleSplitter::changed, this, [this] { guard([this] { clockSplitterMoved(); }); });
     connect(m_timerPage->splResult(), &CollapsibleSplitter::changed, this,
-            [this] { guard([this] { splResultChange(); }); });
+            [this] { guard([this] { resultSplitterMoved(); }); });
     connect(m_timerPage, &TimerPage::modeLocked, m_optionsPage, &OptionsPage::setModeLocked);
     connect(m_timerPage, &TimerPage::linkClicked, this, [this] { selectPage(AboutPageIndex); });
     // An attempt under way keeps its scramble; the next one is of the new kind.
     connect(m_optionsPage, &OptionsPage::cubeChanged, this,
-            [this] { guard([this] { m_timer->BtnNewsgroupsClick(); }); });
-    connect(m_optionsPage, &OptionsPage::otherChanged, this, [this] { guard([this] { chgOtherChange(); }); });
+            [this] { guard([this] { m_timer->requestNewScramble(); }); });
+    connect(m_optionsPage, &OptionsPage::otherChanged, this, [this] { guard([this] { otherOptionsChanged(); }); });
     connect(m_optionsPage, &OptionsPage::modeChanged, this, [this] { guard([this] { m_recorder->modeChanged(); }); });
-    connect(m_optionsPage, &OptionsPage::scrambleImageChanged, m_timerPage, &TimerPage::ShowScrambleImage);
+    connect(m_optionsPage, &OptionsPage::scrambleImageChanged, m_timerPage, &TimerPage::showScrambleImage);
     // A session opened from the history continues on the timer page.
     connect(m_historyPage, &HistoryPage::openRequested, this, [this](qint64 id) {
         guard([this, id] {
@@ -185,14 +185,14 @@ TFormMain1::TFormMain1(WindowEnvironment environment, QWidget *parent)
             selectPage(TimerPageIndex);
         });
     });
-    connect(m_optionsPage, &OptionsPage::saveClicked, this, [this] { guard([this] { RzButton2Click(); }); });
-    connect(m_optionsPage, &OptionsPage::loadClicked, this, [this] { guard([this] { RzButton1Click(); }); });
+    connect(m_optionsPage, &OptionsPage::saveClicked, this, [this] { guard([this] { saveSettingsFile(); }); });
+    connect(m_optionsPage, &OptionsPage::loadClicked, this, [this] { guard([this] { loadSettingsFile(); }); });
     connectToolBar();
 
-    guard([this] { FormCreate(); });
+    guard([this] { startUp(); });
 }
 
-TFormMain1::~TFormMain1()
+MainWindow::~MainWindow()
 {
     // The recorder goes before the session it listens to and the store.
     m_recorder.reset();
@@ -206,12 +206,12 @@ TFormMain1::~TFormMain1()
     delete m_pages;
 }
 
-void TFormMain1::FormCreate()
+void MainWindow::startUp()
 {
     const bool firstRun = !QFileInfo::exists(m_env.settingsPath);
     // A load that stops on a bad value says so; start-up goes on with what
     // was read.
-    if (const auto error = LoadConfig(m_env.settingsPath, m_options, m_layout))
+    if (const auto error = readSettingsFile(m_env.settingsPath, m_options, m_layout))
         m_env.error(*error);
 
     // The saved bounds are the normal state's; a place off every screen is
@@ -223,7 +223,7 @@ void TFormMain1::FormCreate()
         screens.move(static_cast<qsizetype>(QGuiApplication::screens().indexOf(primary)), 0);
     setGeometry(placeOnScreen(m_layout.savedBounds(), screens));
     setWindowState(m_layout.startMaximized ? Qt::WindowMaximized : Qt::WindowNoState);
-    chgOtherChange();
+    otherOptionsChanged();
 
     m_timerPage->splMain()->setPosition(m_layout.timerHeight);
     m_timerPage->splResult()->setPosition(m_layout.resultHeight);
@@ -234,50 +234,50 @@ void TFormMain1::FormCreate()
         m_pages->setCurrentIndex(AboutPageIndex);
     }
 
-    m_timerPage->ApplyTimerFont();
+    m_timerPage->applyClockFont();
     const QString v = version();
     setWindowTitle(windowCaption(v));
     m_aboutPage->setCaption(aboutCaption(v));
     QCoreApplication::setApplicationName(applicationTitle(v));
 
-    m_timer->ShowTime(0, false);
+    m_timer->showTime(0, false);
     m_options.cubeIndex = m_options.cubeKinds.isEmpty() ? -1 : 0;
     m_optionsPage->refresh();
-    m_timer->ResetTimer();
-    m_session.UpdateStatistics();
+    m_timer->returnToRest();
+    m_session.updateStatistics();
     openHistory();
 }
 
-void TFormMain1::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     if (m_shown)
         return;
     m_shown = true;
     m_keyboard->watch(windowHandle());
-    guard([this] { FormShow(); });
+    guard([this] { firstShown(); });
 }
 
-void TFormMain1::FormShow()
+void MainWindow::firstShown()
 {
     // The fit spreads over the grid as the start-up lays it out.
     m_session.ensureRoundSize();
-    m_timerPage->FitColumns(width() - 18);
-    splResultChange();
+    m_timerPage->fitColumns(width() - 18);
+    resultSplitterMoved();
     if (m_pages->currentIndex() == TimerPageIndex) {
-        TabSheet1Show();
+        timerPageShown();
         m_timerPage->grid()->setFocus();
     }
 }
 
-void TFormMain1::resizeEvent(QResizeEvent *event)
+void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     if (isVisible())
-        m_timerPage->AdjustTimerWidth();
+        m_timerPage->adjustTimerWidth();
 }
 
-bool TFormMain1::selectPage(int index)
+bool MainWindow::selectPage(int index)
 {
     if (index == m_pages->currentIndex())
         return true;
@@ -287,7 +287,7 @@ bool TFormMain1::selectPage(int index)
     return true;
 }
 
-void TFormMain1::FormShortCut(Key key, EventTime time)
+void MainWindow::keyPressed(Key key, EventTime time)
 {
     const std::optional<int> page = key == Key::F1   ? std::optional(AboutPageIndex)
                                     : key == Key::F2 ? std::optional(TimerPageIndex)
@@ -299,49 +299,49 @@ void TFormMain1::FormShortCut(Key key, EventTime time)
     if (m_pages->currentIndex() != TimerPageIndex)
         return;
     m_timerPage->grid()->setFocus();
-    m_timer->sgCubeKeyDown(key, time);
+    m_timer->keyDown(key, time);
 }
 
-void TFormMain1::keyReleased(Key key, EventTime time)
+void MainWindow::keyReleased(Key key, EventTime time)
 {
     // Every key-down on the timer page put the focus on the grid, so its
     // key-ups are the grid's.
     if (m_pages->currentIndex() == TimerPageIndex)
-        m_timer->sgCubeKeyUp(key, time);
+        m_timer->keyUp(key, time);
 }
 
-void TFormMain1::TabSheet1Show()
+void MainWindow::timerPageShown()
 {
-    m_timerPage->ApplyTimerFont();
-    m_timerPage->ShowKeySettings();
-    splMainChange();
+    m_timerPage->applyClockFont();
+    m_timerPage->showKeySettings();
+    clockSplitterMoved();
     const int size = Options::RoundRange.clamp(m_options.round);
     // A new layout gives the columns the default width; nothing refits them.
     if (size != m_session.roundSize())
-        replay([&] { m_session.ApplyRoundSize(size); });
+        replay([&] { m_session.applyRoundSize(size); });
 }
 
-void TFormMain1::fitColumnsToGrid()
+void MainWindow::fitColumnsToGrid()
 {
     const QTableView *grid = m_timerPage->grid();
-    m_timerPage->FitColumns(grid->viewport()->width() + grid->verticalHeader()->width());
+    m_timerPage->fitColumns(grid->viewport()->width() + grid->verticalHeader()->width());
 }
 
-void TFormMain1::connectToolBar()
+void MainWindow::connectToolBar()
 {
     const std::array<std::pair<const char16_t *, std::function<void()>>, 13> commands{{
-        {u"btnTotal", [this] { m_timer->btnTotalClick(); }},
-        {u"btnRound", [this] { m_timer->btnRoundClick(); }},
-        {u"btnClear", [this] { btnClearClick(); }},
-        {u"BtnNewsgroups", [this] { m_timer->BtnNewsgroupsClick(); }},
-        {u"BtnCancel", [this] { m_timer->BtnCancelClick(); }},
-        {u"BtnExecute", [this] { m_timer->BtnExecuteClick(); }},
-        {u"BtnCenterJustify", [this] { BtnCenterJustifyClick(); }},
+        {u"btnTotal", [this] { m_timer->writeSessionReport(); }},
+        {u"btnRound", [this] { m_timer->writeRoundReport(); }},
+        {u"btnClear", [this] { clearResultsAsked(); }},
+        {u"BtnNewsgroups", [this] { m_timer->requestNewScramble(); }},
+        {u"BtnCancel", [this] { m_timer->recordDnf(); }},
+        {u"BtnExecute", [this] { m_timer->recordPop(); }},
+        {u"BtnCenterJustify", [this] { defaultColumnWidths(); }},
         {u"BtnJustify", [this] { fitColumnsToGrid(); }},
-        {u"btnCopy", [this] { btnCopyClick(); }},
-        {u"btnSave", [this] { btnSaveClick(); }},
-        {u"btnOpen", [this] { btnOpenClick(); }},
-        {u"BtnSaveAll", [this] { BtnSaveAllClick(); }},
+        {u"btnCopy", [this] { copyReport(); }},
+        {u"btnSave", [this] { saveResultsFile(); }},
+        {u"btnOpen", [this] { importResultsFile(); }},
+        {u"BtnSaveAll", [this] { saveHistory(); }},
         // Closing passes the close rules like any other way of closing.
         {u"BtnExit", [this] { close(); }},
     }};
@@ -351,38 +351,38 @@ void TFormMain1::connectToolBar()
     }
 }
 
-void TFormMain1::btnClearClick()
+void MainWindow::clearResultsAsked()
 {
     if (m_session.attemptCount() == 0)
         return;
     if (m_env.ask(QStringLiteral("注意"), QStringLiteral("清除全部成绩？"), QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes)
-        m_timer->ClearResults();
+        m_timer->clearResults();
 }
 
-void TFormMain1::BtnCenterJustifyClick()
+void MainWindow::defaultColumnWidths()
 {
     // 65 pixels a column.
-    m_timerPage->FitColumns(65 * m_session.grid().columnCount());
+    m_timerPage->fitColumns(65 * m_session.grid().columnCount());
 }
 
-void TFormMain1::btnCopyClick()
+void MainWindow::copyReport()
 {
     QGuiApplication::clipboard()->setText(m_timer->report());
 }
 
-void TFormMain1::btnSaveClick()
+void MainWindow::saveResultsFile()
 {
     if (m_session.attemptCount() == 0)
         return;
-    const QString path = ChooseResultsFileToWrite(QStringLiteral("保存成绩"), m_env.saveFileName, m_env.ask);
+    const QString path = chooseResultsFileToWrite(QStringLiteral("保存成绩"), m_env.saveFileName, m_env.ask);
     if (path.isEmpty())
         return;
     if (const auto error = saveResults(path, m_session, m_dates))
         m_env.error(*error);
 }
 
-void TFormMain1::btnOpenClick()
+void MainWindow::importResultsFile()
 {
     // An import would take the slot that holds the start of the attempt
     // under way.
@@ -404,7 +404,7 @@ void TFormMain1::btnOpenClick()
         }
     }
     // The results are cleared only when a file is chosen and reads whole.
-    const QString path = m_env.openFileName(QStringLiteral("导入历史成绩"), ResultsFileFilter());
+    const QString path = m_env.openFileName(QStringLiteral("导入历史成绩"), resultsFileFilter());
     if (path.isEmpty())
         return;
     std::optional<QString> error;
@@ -413,10 +413,10 @@ void TFormMain1::btnOpenClick()
         m_env.error(*error);
         return;
     }
-    m_timer->UpdateCounts();
+    m_timer->updateCounts();
 }
 
-std::optional<QString> TFormMain1::refusalWhileUnderWay(const QString &command) const
+std::optional<QString> MainWindow::refusalWhileUnderWay(const QString &command) const
 {
     switch (m_timer->phase()) {
     case Phase::Timing:
@@ -428,44 +428,44 @@ std::optional<QString> TFormMain1::refusalWhileUnderWay(const QString &command) 
     }
 }
 
-void TFormMain1::RzButton1Click()
+void MainWindow::loadSettingsFile()
 {
     const Mode mode = m_options.mode;
-    const auto error = LoadConfig(m_env.settingsPath, m_options, m_layout);
+    const auto error = readSettingsFile(m_env.settingsPath, m_options, m_layout);
     // The mode changes only between sessions.
     if (m_session.modeLocked())
         m_options.mode = mode;
     m_optionsPage->refresh();
-    m_timerPage->ShowScrambleImage();
-    chgOtherChange();
+    m_timerPage->showScrambleImage();
+    otherOptionsChanged();
     if (error)
         m_env.error(*error);
 }
 
-void TFormMain1::RzButton2Click()
+void MainWindow::saveSettingsFile()
 {
     saveSettings();
 }
 
-void TFormMain1::replay(const std::function<void()> &change)
+void MainWindow::replay(const std::function<void()> &change)
 {
     m_timerPage->beginReplay();
     change();
     m_timerPage->endReplay();
 }
 
-void TFormMain1::splMainChange()
+void MainWindow::clockSplitterMoved()
 {
     if (!isVisible())
         return;
     const int position = m_timerPage->splMain()->position();
     m_options.fontSize = scaledClockFontSize(m_options.fontSize, position, m_layout.timerHeight);
-    m_timerPage->ApplyTimerFont();
+    m_timerPage->applyClockFont();
     m_layout.timerHeight = static_cast<quint16>(position);
-    m_timerPage->AdjustTimerWidth();
+    m_timerPage->adjustTimerWidth();
 }
 
-void TFormMain1::splResultChange()
+void MainWindow::resultSplitterMoved()
 {
     if (!isVisible())
         return;
@@ -473,7 +473,7 @@ void TFormMain1::splResultChange()
         m_layout.resultHeight = static_cast<quint16>(m_timerPage->splResult()->position());
 }
 
-void TFormMain1::chgOtherChange()
+void MainWindow::otherOptionsChanged()
 {
     if (m_recorder && m_recorder->autoSave() != m_options.has(OtherItem::AutoSaveHistory)) {
         m_recorder->setAutoSave(m_options.has(OtherItem::AutoSaveHistory));
@@ -492,7 +492,7 @@ void TFormMain1::chgOtherChange()
         show();
 }
 
-void TFormMain1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (m_timer->phase() == Phase::Timing && m_options.has(OtherItem::NoExitWhenTiming)) {
         event->ignore();
@@ -524,18 +524,18 @@ void TFormMain1::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-bool TFormMain1::saveSettings()
+bool MainWindow::saveSettings()
 {
     const QRect bounds = geometry();
     m_layout.current = WindowState{isMaximized(), bounds.top(), bounds.left(), bounds.height(), bounds.width()};
-    if (const auto error = SaveConfig(m_env.settingsPath, m_options, m_layout)) {
+    if (const auto error = writeSettingsFile(m_env.settingsPath, m_options, m_layout)) {
         m_env.error(*error);
         return false;
     }
     return true;
 }
 
-bool TFormMain1::eventFilter(QObject *watched, QEvent *event)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_pages->tabBar() && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
         // At x 200, or right after the tabs when they reach further.
@@ -557,7 +557,7 @@ bool TFormMain1::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TFormMain1::guard(const std::function<void()> &handler)
+void MainWindow::guard(const std::function<void()> &handler)
 {
     try {
         handler();

@@ -57,7 +57,7 @@ struct WindowEnvironment {
 
 // The main window: owns the session, the options and the timer, and shows
 // them on four pages.
-class TFormMain1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -68,8 +68,8 @@ public:
     // Where the tool bar starts over the tab row.
     static constexpr int ToolBarLeft = 200;
 
-    explicit TFormMain1(WindowEnvironment environment = {}, QWidget *parent = nullptr);
-    ~TFormMain1() override;
+    explicit MainWindow(WindowEnvironment environment = {}, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     Options &options() { return m_options; }
     Session &session() { return m_session; }
@@ -102,24 +102,24 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void FormCreate();
-    void FormShow();
-    void FormShortCut(Key key, EventTime time);
+    void startUp();
+    void firstShown();
+    void keyPressed(Key key, EventTime time);
     void keyReleased(Key key, EventTime time);
-    void TabSheet1Show();
-    void splMainChange();
-    void splResultChange();
-    void chgOtherChange();
+    void timerPageShown();
+    void clockSplitterMoved();
+    void resultSplitterMoved();
+    void otherOptionsChanged();
     void fitColumnsToGrid();
 
     // Tool bar commands.
     void connectToolBar();
-    void btnClearClick();
-    void BtnCenterJustifyClick();
-    void btnCopyClick();
-    void btnSaveClick();
-    void btnOpenClick();
-    void BtnSaveAllClick();
+    void clearResultsAsked();
+    void defaultColumnWidths();
+    void copyReport();
+    void saveResultsFile();
+    void importResultsFile();
+    void saveHistory();
     // Why `command` cannot run now: an attempt is under way.
     std::optional<QString> refusalWhileUnderWay(const QString &command) const;
     // Opens the history and takes back the session that was open in it.
@@ -127,8 +127,8 @@ private:
     // The options and counters follow a session taken from the history.
     void showHistorySession(const HistorySessionInfo &info);
     // The options page's buttons: read and write the settings file.
-    void RzButton1Click();
-    void RzButton2Click();
+    void loadSettingsFile();
+    void saveSettingsFile();
     // Saves the settings with the window's present layout; false on failure,
     // which has been shown.
     bool saveSettings();

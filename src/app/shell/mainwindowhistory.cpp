@@ -14,7 +14,7 @@
 
 namespace tovo {
 
-void TFormMain1::openHistory()
+void MainWindow::openHistory()
 {
     const QString path = m_env.historyPath.isEmpty() ? defaultHistoryPath() : m_env.historyPath;
     if (m_env.history) {
@@ -43,7 +43,7 @@ void TFormMain1::openHistory()
         showHistorySession(**restored.value);
 }
 
-void TFormMain1::showHistorySession(const HistorySessionInfo &info)
+void MainWindow::showHistorySession(const HistorySessionInfo &info)
 {
     // The grid keeps the session's round size and the mode it was timed in.
     m_options.round = m_session.roundSize();
@@ -52,8 +52,8 @@ void TFormMain1::showHistorySession(const HistorySessionInfo &info)
     if (kind >= 0 && !info.cubeKind.isEmpty())
         m_options.cubeIndex = static_cast<int>(kind);
     m_optionsPage->refresh();
-    m_timer->UpdateCounts();
-    m_timer->ResetTimer();
+    m_timer->updateCounts();
+    m_timer->returnToRest();
     // The current cell is the last attempt's, as when it was timed.
     const int count = m_session.attemptCount();
     const int size = m_session.roundSize();
@@ -61,12 +61,12 @@ void TFormMain1::showHistorySession(const HistorySessionInfo &info)
         m_timer->setCurrentCell((count - 1) % size + 1, (count - 1) / size + 1);
 }
 
-std::optional<qint64> TFormMain1::historySessionId() const
+std::optional<qint64> MainWindow::historySessionId() const
 {
     return m_recorder ? m_recorder->sessionId() : std::nullopt;
 }
 
-std::optional<QString> TFormMain1::openHistorySession(qint64 id)
+std::optional<QString> MainWindow::openHistorySession(qint64 id)
 {
     if (auto refusal = refusalWhileUnderWay(QStringLiteral("打开历史会话")))
         return refusal;
@@ -78,7 +78,7 @@ std::optional<QString> TFormMain1::openHistorySession(qint64 id)
     return std::nullopt;
 }
 
-void TFormMain1::BtnSaveAllClick()
+void MainWindow::saveHistory()
 {
     if (!m_history) {
         m_timerPage->showStatusMessage(noHistoryText(QString()));

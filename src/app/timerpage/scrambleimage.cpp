@@ -37,7 +37,7 @@ ScrambleImage::ScrambleImage(QWidget *parent) : QWidget(parent)
 void ScrambleImage::setCube(std::optional<cube::CubeState> cube)
 {
     m_cube = std::move(cube);
-    setAccessibleDescription(m_cube ? cube::DescribeFace(*m_cube, cube::U) : QString());
+    setAccessibleDescription(m_cube ? cube::describeFace(*m_cube, cube::U) : QString());
     update();
 }
 

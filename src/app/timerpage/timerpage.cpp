@@ -220,7 +220,7 @@ QWidget *TimerPage::buildResultArea()
             });
     connect(m_grid, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
         m_timer.setCurrentCell(index.column() + 1, index.row() + 1);
-        m_timer.sgCubeDblClick();
+        m_timer.recallCurrentCell();
     });
     gridLayout->addWidget(m_grid);
 
@@ -344,7 +344,7 @@ QLabel *TimerPage::clockLabel(ClockLabel label) const
     return m_clockLabels[static_cast<std::size_t>(label)];
 }
 
-void TimerPage::ApplyTimerFont()
+void TimerPage::applyClockFont()
 {
     QFont font = m_panTimer->font();
     if (!m_options.fontName.isEmpty() && QFontDatabase::families().contains(m_options.fontName))
@@ -358,10 +358,10 @@ void TimerPage::ApplyTimerFont()
     const QColor color = toQColor(m_options.fontColor);
     p.setColor(QPalette::WindowText, color.isValid() ? color : Navy);
     m_panTimer->setPalette(p);
-    AdjustTimerWidth();
+    adjustTimerWidth();
 }
 
-void TimerPage::ShowKeySettings()
+void TimerPage::showKeySettings()
 {
     for (std::size_t i = 0; i < m_keyPanes.size(); ++i)
         m_keyPanes[i]->setBlack(m_options.keys[i]);
@@ -376,9 +376,9 @@ void TimerPage::onKeyPaneDoubleClicked(KeyPane *pane)
     m_options.keys[item] = !m_options.keys[item];
 }
 
-void TimerPage::FitColumns(int width)
+void TimerPage::fitColumns(int width)
 {
-    std::vector<int> widths = FitColumnWidths(width, m_session.grid().columnCount());
+    std::vector<int> widths = fitColumnWidths(width, m_session.grid().columnCount());
     if (widths.empty())
         return;
     m_grid->horizontalHeader()->setDefaultSectionSize(widths.front());
@@ -401,7 +401,7 @@ void TimerPage::applyColumnWidths()
         m_grid->setColumnWidth(static_cast<int>(c) - 1, std::max(m_columnWidths[c], 10));
 }
 
-void TimerPage::AdjustTimerWidth()
+void TimerPage::adjustTimerWidth()
 {
     const auto hint = [](QLabel *l) { return l->sizeHint().width(); };
     const int pageWidth = width();
@@ -484,7 +484,7 @@ void TimerPage::gradeChanged()
 void TimerPage::scrambleChanged()
 {
     m_lbRndStep->setText(m_timer.scramble());
-    ShowScrambleImage();
+    showScrambleImage();
 }
 
 void TimerPage::scramblePending()
@@ -493,17 +493,17 @@ void TimerPage::scramblePending()
         // Only the placeholder is replaced; a scramble drawn meanwhile stays,
         // and so does the placeholder an attempt under way was started from.
         if (m_timer.scramble() == QStringView(PendingScrambleText) && !m_timer.attemptUnderWay())
-            m_timer.NewScramble();
+            m_timer.newScramble();
     });
 }
 
-void TimerPage::ShowScrambleImage()
+void TimerPage::showScrambleImage()
 {
     // The picture follows the kind now chosen; a kind without scrambles, or
     // a text its cube cannot follow, shows none.
     std::optional<cube::CubeState> state;
     if (m_options.showScrambleImage)
-        state = cube::ScrambledCube(CubeSize(m_options.selectedCubeKind()), m_timer.scramble());
+        state = cube::scrambledCube(cubeSize(m_options.selectedCubeKind()), m_timer.scramble());
     m_imgScramble->setCube(state);
     m_imgScramble->setVisible(state.has_value());
 }
@@ -607,7 +607,7 @@ bool TimerPage::eventFilter(QObject *watched, QEvent *event)
             paintLink();
     }
     if (watched == m_clockArea && event->type() == QEvent::Resize) {
-        AdjustTimerWidth();
+        adjustTimerWidth();
     }
     if (event->type() == QEvent::Paint && watched->parent() == m_grid
         && qobject_cast<QAbstractButton *>(watched)) {
@@ -637,7 +637,7 @@ void TimerPage::changeEvent(QEvent *event)
 void TimerPage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    AdjustTimerWidth();
+    adjustTimerWidth();
 }
 
 }  // namespace tovo

@@ -66,13 +66,13 @@ public:
     AveragesBox *averages() const { return m_averages; }
     ResultChart *chart() const { return m_chart; }
 
-    void ApplyTimerFont();
-    void ShowKeySettings();
-    void FitColumns(int width);
-    void AdjustTimerWidth();
+    void applyClockFont();
+    void showKeySettings();
+    void fitColumns(int width);
+    void adjustTimerWidth() override;
     // Shows or hides the scramble picture as the option says, drawing the
     // shown scramble.
-    void ShowScrambleImage();
+    void showScrambleImage();
     // A passing message in the status bar's message pane, beside the other
     // panes, for MessageShownMs.
     static constexpr int MessageShownMs = 8000;
@@ -85,7 +85,6 @@ public:
     // TimerView
     void statusChanged() override;
     void clockLabelChanged(ClockLabel label) override;
-    void adjustTimerWidth() override { AdjustTimerWidth(); }
     void gradeChanged() override;
     void scrambleChanged() override;
     void scramblePending() override;

@@ -7,14 +7,14 @@
 
 namespace tovo {
 
-QString ResultsFileFilter()
+QString resultsFileFilter()
 {
     return QStringLiteral("文本文件 (*.txt)");
 }
 
-QString ChooseResultsFileToWrite(const QString &caption, const SaveDialog &saveFileName, const Question &ask)
+QString chooseResultsFileToWrite(const QString &caption, const SaveDialog &saveFileName, const Question &ask)
 {
-    const QString chosen = saveFileName(caption, ResultsFileFilter());
+    const QString chosen = saveFileName(caption, resultsFileFilter());
     if (chosen.isEmpty())
         return {};
     const QString path = resultsFileName(chosen);

@@ -8,7 +8,7 @@
 namespace tovo {
 
 // The filter of the file dialogs for results files.
-QString ResultsFileFilter();
+QString resultsFileFilter();
 
 using SaveDialog = std::function<QString(const QString &, const QString &)>;
 using Question = std::function<QMessageBox::StandardButton(const QString &, const QString &, QMessageBox::StandardButtons)>;
@@ -17,6 +17,6 @@ using Question = std::function<QMessageBox::StandardButton(const QString &, cons
 // name as resultsFileName completes it. The dialog asked about the
 // name as chosen, so a file under the added name is not replaced without
 // asking either. Empty when the user cancels.
-QString ChooseResultsFileToWrite(const QString &caption, const SaveDialog &saveFileName, const Question &ask);
+QString chooseResultsFileToWrite(const QString &caption, const SaveDialog &saveFileName, const Question &ask);
 
 }  // namespace tovo

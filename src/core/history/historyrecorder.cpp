@@ -47,7 +47,7 @@ HistoryFigures historyFigures(const Session &session)
 void rebuildSession(Session &session, const HistorySession &stored)
 {
     if (session.attemptCount() > 0 || session.round(0).abandoned != 0 || session.round(0).voided != 0)
-        session.ClearResults();
+        session.clearResults();
     int n = 0;
     for (const HistoryAttempt &attempt : stored.attempts) {
         ++n;
@@ -57,8 +57,8 @@ void rebuildSession(Session &session, const HistorySession &stored)
     session.setAttemptCount(n);
     for (const HistoryRoundCounts &counts : stored.counts)
         session.setRoundCounts(counts.round, counts.abandoned, counts.voided);
-    if (!session.ApplyRoundSize(Options::RoundRange.clamp(stored.info.roundSize)))
-        session.ReplayResults();
+    if (!session.applyRoundSize(Options::RoundRange.clamp(stored.info.roundSize)))
+        session.replayResults();
 }
 
 HistoryRecorder::HistoryRecorder(Session &session, HistoryStore *store, QString lockFolder, Clock now)

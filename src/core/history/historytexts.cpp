@@ -25,7 +25,7 @@ QString stabilityOf(const HistoryFigures &figures, const QLocale &locale)
     // As the status bar: no average, no stability.
     if (figures.average == 0 || !isValidTime(figures.average))
         return {};
-    return StabilityText(figures.stdDev, figures.average, locale) + QLatin1Char('%');
+    return stabilityText(figures.stdDev, figures.average, locale) + QLatin1Char('%');
 }
 
 // A result value as a sort key: times by their value, then DNF, then POP,
@@ -57,17 +57,17 @@ QString historyCellText(const HistorySessionInfo &session, HistoryColumn column,
     case HistoryColumn::DnfPop:
         return QString::number(f.dnfPop);
     case HistoryColumn::Best:
-        return FormatResult(f.best, 2, style.showMinute);
+        return formatResult(f.best, 2, style.showMinute);
     case HistoryColumn::Average:
-        return FormatResult(f.average, 2, style.showMinute);
+        return formatResult(f.average, 2, style.showMinute);
     case HistoryColumn::Stability:
         return stabilityOf(f, style.locale);
     // The best averages are kept rounded to hundredths already: written
     // as results they read as the timer page's averages table shows them.
     case HistoryColumn::BestAo5:
-        return FormatResult(f.bestAo5, 2, style.showMinute);
+        return formatResult(f.bestAo5, 2, style.showMinute);
     case HistoryColumn::BestAo12:
-        return FormatResult(f.bestAo12, 2, style.showMinute);
+        return formatResult(f.bestAo12, 2, style.showMinute);
     case HistoryColumn::Spent:
         return f.validCount > 0 ? spentText(f.validSum) : QString();
     case HistoryColumn::Note:
@@ -123,15 +123,15 @@ QString historyDayText(const HistoryDay &day, bool showMinute)
 {
     QStringList lines;
     lines << day.day.toString(QStringLiteral("yyyy-MM-dd"));
-    lines << QStringLiteral("最快 %1").arg(FormatResult(day.best, 2, showMinute));
+    lines << QStringLiteral("最快 %1").arg(formatResult(day.best, 2, showMinute));
     if (day.validCount > 0) {
         const auto mean = static_cast<ResultValue>(roundHalfEven(day.mean));
-        lines << QStringLiteral("平均 %1（%2 次）").arg(FormatResult(mean, 2, showMinute)).arg(day.validCount);
+        lines << QStringLiteral("平均 %1（%2 次）").arg(formatResult(mean, 2, showMinute)).arg(day.validCount);
     }
     if (day.bestAo5 != 0)
-        lines << QStringLiteral("最佳ao5 %1").arg(FormatResult(day.bestAo5, 2, showMinute));
+        lines << QStringLiteral("最佳ao5 %1").arg(formatResult(day.bestAo5, 2, showMinute));
     if (day.bestAo12 != 0)
-        lines << QStringLiteral("最佳ao12 %1").arg(FormatResult(day.bestAo12, 2, showMinute));
+        lines << QStringLiteral("最佳ao12 %1").arg(formatResult(day.bestAo12, 2, showMinute));
     return lines.join(QLatin1Char('\n'));
 }
 

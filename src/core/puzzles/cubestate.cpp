@@ -145,7 +145,7 @@ CubeState::CubeState(int size)
         m_stickers[i] = static_cast<std::uint8_t>(i / static_cast<std::size_t>(m_size * m_size));
 }
 
-CubeState CubeState::FromCubies(const Cubies &cubies, int size)
+CubeState CubeState::fromCubies(const Cubies &cubies, int size)
 {
     CubeState state(size);
     const int n = state.m_size;
@@ -171,11 +171,11 @@ CubeState CubeState::FromCubies(const Cubies &cubies, int size)
     return state;
 }
 
-CubeState CubeState::Rotated(Face face, std::array<Face, 6> &faceOf) const
+CubeState CubeState::rotated(Face face, std::array<Face, 6> &faceOf) const
 {
     CubeState turned = *this;
     for (int layer = 0; layer < m_size; ++layer)
-        turned.Turn(face, layer, 1);
+        turned.turn(face, layer, 1);
     const int centre = m_size / 2;
     std::array<std::uint8_t, 6> rename{};
     for (int f = 0; f < 6; ++f) {
@@ -188,7 +188,7 @@ CubeState CubeState::Rotated(Face face, std::array<Face, 6> &faceOf) const
     return turned;
 }
 
-std::optional<Cubies> CubeState::ToCubies() const
+std::optional<Cubies> CubeState::toCubies() const
 {
     if (m_size != 3)
         return std::nullopt;
@@ -243,7 +243,7 @@ Face CubeState::at(Face face, int row, int column) const
     return static_cast<Face>(m_stickers[static_cast<std::size_t>((face * m_size + row) * m_size + column)]);
 }
 
-void CubeState::Turn(Face face, int layer, int turns)
+void CubeState::turn(Face face, int layer, int turns)
 {
     const Permutation &perm = quarterTurn(m_size, face, layer);
     std::vector<std::uint8_t> next(m_stickers.size());
@@ -254,7 +254,7 @@ void CubeState::Turn(Face face, int layer, int turns)
     }
 }
 
-bool CubeState::Apply(QStringView text)
+bool CubeState::apply(QStringView text)
 {
     struct Step {
         Face face;
@@ -285,17 +285,17 @@ bool CubeState::Apply(QStringView text)
         steps.push_back({static_cast<Face>(letter - FaceLetters), layer, turns});
     }
     for (const Step &step : steps)
-        Turn(step.face, step.layer, step.turns);
+        turn(step.face, step.layer, step.turns);
     return true;
 }
 
-QString ColourName(Face colour)
+QString colourName(Face colour)
 {
     static constexpr std::array<char16_t, 6> Names{u'白', u'红', u'绿', u'黄', u'橙', u'蓝'};
     return QString(QChar(Names[static_cast<std::size_t>(colour)]));
 }
 
-QString DescribeFace(const CubeState &state, Face face)
+QString describeFace(const CubeState &state, Face face)
 {
     QString text = QLatin1Char(FaceLetters[face]) + QStringLiteral("面 ");
     for (int row = 0; row < state.size(); ++row) {
@@ -305,18 +305,18 @@ QString DescribeFace(const CubeState &state, Face face)
         for (int col = 0; col < state.size(); ++col) {
             if (col > 0)
                 text += QLatin1Char(' ');
-            text += ColourName(state.at(face, row, col));
+            text += colourName(state.at(face, row, col));
         }
     }
     return text;
 }
 
-std::optional<CubeState> ScrambledCube(int size, QStringView scramble)
+std::optional<CubeState> scrambledCube(int size, QStringView scramble)
 {
     if (size < CubeState::MinSize || size > CubeState::MaxSize)
         return std::nullopt;
     CubeState state(size);
-    if (!state.Apply(scramble))
+    if (!state.apply(scramble))
         return std::nullopt;
     return state;
 }

@@ -48,7 +48,7 @@ constexpr std::array<SlotMap, Count> Maps = [] {
 
 }  // namespace
 
-Cubies Conjugate(const Cubies &cube, int s)
+Cubies conjugate(const Cubies &cube, int s)
 {
     const SlotMap &map = Maps[static_cast<std::size_t>(s)];
     Cubies seen;
@@ -63,17 +63,17 @@ Cubies Conjugate(const Cubies &cube, int s)
     return seen;
 }
 
-Move ConjugateMove(Move m, int s)
+Move conjugateMove(Move m, int s)
 {
     // Found once by trying every move against every seen move.
     static const std::array<std::array<Move, MoveCount>, Count> moves = [] {
         std::array<std::array<Move, MoveCount>, Count> table{};
         for (int t = 0; t < Count; ++t) {
             for (Move move = 0; move < MoveCount; ++move) {
-                const Cubies seen = Conjugate(Cubies::OfMove(move), t);
+                const Cubies seen = conjugate(Cubies::ofMove(move), t);
                 Move found = -1;
                 for (Move candidate = 0; candidate < MoveCount; ++candidate)
-                    if (Cubies::OfMove(candidate) == seen)
+                    if (Cubies::ofMove(candidate) == seen)
                         found = candidate;
                 table[static_cast<std::size_t>(t)][static_cast<std::size_t>(move)] = found;
             }

@@ -7,7 +7,7 @@
 // products). Each is its own inverse and any two commute, so seeing a cube
 // through one and back is the same conjugation.
 //
-// Twist, flip and slice each seen through a symmetry depend on that
+// twist, flip and slice each seen through a symmetry depend on that
 // coordinate alone, which lets a pruning table keep one row for each class
 // of twists (or flips) that the symmetries carry into each other.
 
@@ -21,9 +21,9 @@ namespace tovo::cube::symmetry {
 inline constexpr int Count = 8;
 
 // The cube seen through symmetry s (0 is the identity).
-Cubies Conjugate(const Cubies &cube, int s);
+Cubies conjugate(const Cubies &cube, int s);
 // The move that does, on the cube seen through s, what m does on the cube.
-Move ConjugateMove(Move m, int s);
+Move conjugateMove(Move m, int s);
 
 // A coordinate's values seen through each symmetry: at(value, s).
 struct Conjugation {
@@ -41,7 +41,7 @@ Conjugation conjugation(int count, Set set, Get get)
         Cubies cube;
         set(cube, v);
         for (int s = 0; s < Count; ++s)
-            table.values[static_cast<std::size_t>(v * Count + s)] = static_cast<std::uint16_t>(get(Conjugate(cube, s)));
+            table.values[static_cast<std::size_t>(v * Count + s)] = static_cast<std::uint16_t>(get(conjugate(cube, s)));
     }
     return table;
 }

@@ -58,27 +58,27 @@ constexpr int choose(int n, int k)
 
 }  // namespace
 
-std::string MovesText(const std::vector<Move> &moves)
+std::string movesText(const std::vector<Move> &moves)
 {
     std::string text;
     text.reserve(moves.size() * 3);
     for (const Move m : moves) {
-        text += FaceLetters[FaceOf(m)];
-        if (TurnsOf(m) == 2)
+        text += FaceLetters[faceOf(m)];
+        if (turnsOf(m) == 2)
             text += '2';
-        else if (TurnsOf(m) == 3)
+        else if (turnsOf(m) == 3)
             text += '\'';
         text += ' ';
     }
     return text;
 }
 
-std::vector<Move> InverseMoves(const std::vector<Move> &moves)
+std::vector<Move> inverseMoves(const std::vector<Move> &moves)
 {
-    std::vector<Move> inverse(moves.rbegin(), moves.rend());
-    for (Move &m : inverse)
-        m = Inverse(m);
-    return inverse;
+    std::vector<Move> undone(moves.rbegin(), moves.rend());
+    for (Move &m : undone)
+        m = inverse(m);
+    return undone;
 }
 
 Cubies Cubies::operator*(const Cubies &next) const
@@ -95,7 +95,7 @@ Cubies Cubies::operator*(const Cubies &next) const
     return r;
 }
 
-Cubies Cubies::Inverse() const
+Cubies Cubies::inverse() const
 {
     Cubies r;
     for (std::size_t i = 0; i < 8; ++i) {
@@ -109,21 +109,21 @@ Cubies Cubies::Inverse() const
     return r;
 }
 
-const Cubies &Cubies::OfMove(Move m)
+const Cubies &Cubies::ofMove(Move m)
 {
     static const std::array<Cubies, MoveCount> cubes = makeMoveCubes();
     return cubes[static_cast<std::size_t>(m)];
 }
 
-void Cubies::Apply(Move m) { *this = *this * OfMove(m); }
+void Cubies::apply(Move m) { *this = *this * ofMove(m); }
 
-void Cubies::Apply(const std::vector<Move> &moves)
+void Cubies::apply(const std::vector<Move> &moves)
 {
     for (const Move m : moves)
-        Apply(m);
+        apply(m);
 }
 
-bool Cubies::IsReachable() const
+bool Cubies::isReachable() const
 {
     int twist = 0;
     int flip = 0;
@@ -131,10 +131,10 @@ bool Cubies::IsReachable() const
         twist += o;
     for (const auto o : eo)
         flip += o;
-    return twist % 3 == 0 && flip % 2 == 0 && PermutationParity(cp.data(), 8) == PermutationParity(ep.data(), 12);
+    return twist % 3 == 0 && flip % 2 == 0 && permutationParity(cp.data(), 8) == permutationParity(ep.data(), 12);
 }
 
-int Cubies::Twist() const
+int Cubies::twist() const
 {
     int t = 0;
     for (std::size_t i = 0; i < 7; ++i)
@@ -142,7 +142,7 @@ int Cubies::Twist() const
     return t;
 }
 
-void Cubies::SetTwist(int twist)
+void Cubies::setTwist(int twist)
 {
     int sum = 0;
     for (int i = 6; i >= 0; --i) {
@@ -153,7 +153,7 @@ void Cubies::SetTwist(int twist)
     co[7] = static_cast<std::uint8_t>((3 - sum % 3) % 3);
 }
 
-int Cubies::Flip() const
+int Cubies::flip() const
 {
     int f = 0;
     for (std::size_t i = 0; i < 11; ++i)
@@ -161,7 +161,7 @@ int Cubies::Flip() const
     return f;
 }
 
-void Cubies::SetFlip(int flip)
+void Cubies::setFlip(int flip)
 {
     int sum = 0;
     for (int i = 10; i >= 0; --i) {
@@ -172,17 +172,17 @@ void Cubies::SetFlip(int flip)
     eo[11] = static_cast<std::uint8_t>(sum % 2);
 }
 
-int Cubies::Slice() const
+int Cubies::slice() const
 {
-    return RankFourOf(ep.data(), 12, FR);
+    return rankFourOf(ep.data(), 12, FR);
 }
 
-void Cubies::SetSlice(int slice)
+void Cubies::setSlice(int slice)
 {
-    UnrankFourOf(slice, ep.data(), 12, FR, UR);
+    unrankFourOf(slice, ep.data(), 12, FR, UR);
 }
 
-int RankFourOf(const std::uint8_t *pieces, int n, std::uint8_t first)
+int rankFourOf(const std::uint8_t *pieces, int n, std::uint8_t first)
 {
     int rank = 0;
     int found = 0;
@@ -195,7 +195,7 @@ int RankFourOf(const std::uint8_t *pieces, int n, std::uint8_t first)
     return rank;
 }
 
-void UnrankFourOf(int rank, std::uint8_t *pieces, int n, std::uint8_t first, std::uint8_t other)
+void unrankFourOf(int rank, std::uint8_t *pieces, int n, std::uint8_t first, std::uint8_t other)
 {
     std::array<bool, 12> chosen{};
     int left = 3;
@@ -211,28 +211,28 @@ void UnrankFourOf(int rank, std::uint8_t *pieces, int n, std::uint8_t first, std
         pieces[j] = chosen[static_cast<std::size_t>(j)] ? first++ : other++;
 }
 
-int Cubies::CornerPermutation() const { return RankPermutation(cp.data(), 8); }
-void Cubies::SetCornerPermutation(int rank) { UnrankPermutation(rank, cp.data(), 8); }
-int Cubies::LayerEdgePermutation() const { return RankPermutation(ep.data(), 8); }
-void Cubies::SetLayerEdgePermutation(int rank) { UnrankPermutation(rank, ep.data(), 8); }
+int Cubies::cornerPermutation() const { return rankPermutation(cp.data(), 8); }
+void Cubies::setCornerPermutation(int rank) { unrankPermutation(rank, cp.data(), 8); }
+int Cubies::layerEdgePermutation() const { return rankPermutation(ep.data(), 8); }
+void Cubies::setLayerEdgePermutation(int rank) { unrankPermutation(rank, ep.data(), 8); }
 
-int Cubies::SlicePermutation() const
+int Cubies::slicePermutation() const
 {
     std::array<std::uint8_t, 4> p{};
     for (std::size_t i = 0; i < 4; ++i)
         p[i] = static_cast<std::uint8_t>(ep[8 + i] - FR);
-    return RankPermutation(p.data(), 4);
+    return rankPermutation(p.data(), 4);
 }
 
-void Cubies::SetSlicePermutation(int rank)
+void Cubies::setSlicePermutation(int rank)
 {
     std::array<std::uint8_t, 4> p{};
-    UnrankPermutation(rank, p.data(), 4);
+    unrankPermutation(rank, p.data(), 4);
     for (std::size_t i = 0; i < 4; ++i)
         ep[8 + i] = static_cast<std::uint8_t>(p[i] + FR);
 }
 
-int RankPermutation(const std::uint8_t *values, int n)
+int rankPermutation(const std::uint8_t *values, int n)
 {
     // Lehmer code: for each place, how many later values are smaller.
     int rank = 0;
@@ -245,7 +245,7 @@ int RankPermutation(const std::uint8_t *values, int n)
     return rank;
 }
 
-void UnrankPermutation(int rank, std::uint8_t *values, int n)
+void unrankPermutation(int rank, std::uint8_t *values, int n)
 {
     std::array<int, 12> code{};
     for (int i = n - 1; i >= 0; --i) {
@@ -269,7 +269,7 @@ void UnrankPermutation(int rank, std::uint8_t *values, int n)
     }
 }
 
-int PermutationParity(const std::uint8_t *values, int n)
+int permutationParity(const std::uint8_t *values, int n)
 {
     int inversions = 0;
     for (int i = 0; i < n; ++i)

@@ -14,16 +14,16 @@ inline constexpr char FaceLetters[] = "URFDLB";
 // A face turn: face * 3 + (quarter turns - 1), so 0 is U, 1 is U2, 2 is U'.
 using Move = int;
 inline constexpr int MoveCount = 18;
-constexpr Face FaceOf(Move m) { return static_cast<Face>(m / 3); }
-constexpr int TurnsOf(Move m) { return m % 3 + 1; }
-constexpr Move MakeMove(Face f, int turns) { return f * 3 + turns - 1; }
-constexpr Move Inverse(Move m) { return FaceOf(m) * 3 + 2 - m % 3; }
+constexpr Face faceOf(Move m) { return static_cast<Face>(m / 3); }
+constexpr int turnsOf(Move m) { return m % 3 + 1; }
+constexpr Move makeMove(Face f, int turns) { return f * 3 + turns - 1; }
+constexpr Move inverse(Move m) { return faceOf(m) * 3 + 2 - m % 3; }
 
 // The text of a move sequence in scramble form: each move, its suffix ("",
 // "2" or "'") and one space.
-std::string MovesText(const std::vector<Move> &moves);
+std::string movesText(const std::vector<Move> &moves);
 // The moves that undo a sequence: reversed, each one turned back.
-std::vector<Move> InverseMoves(const std::vector<Move> &moves);
+std::vector<Move> inverseMoves(const std::vector<Move> &moves);
 
 // Corner and edge slots of the 3x3x3, named by the faces they touch.
 enum Corner : int { URF = 0, UFL, ULB, UBR, DFR, DLF, DBL, DRB };
@@ -43,46 +43,46 @@ struct Cubies {
     // This state followed by the other (the other's moves applied after ours).
     Cubies operator*(const Cubies &next) const;
     // The state that undoes this one.
-    Cubies Inverse() const;
-    void Apply(Move m);
-    void Apply(const std::vector<Move> &moves);
-    bool IsSolved() const { return *this == Cubies{}; }
+    Cubies inverse() const;
+    void apply(Move m);
+    void apply(const std::vector<Move> &moves);
+    bool isSolved() const { return *this == Cubies{}; }
     // Whether a sequence of face turns can reach it: twists and flips sum to
     // zero, corner and edge permutations have the same parity.
-    bool IsReachable() const;
+    bool isReachable() const;
 
-    // Coordinates. Twist and flip: orientations of the first 7 corners or 11
-    // edges as a number. Slice: which four slots hold the middle-layer edges
+    // Coordinates. twist and flip: orientations of the first 7 corners or 11
+    // edges as a number. slice: which four slots hold the middle-layer edges
     // (0 when they are home). The permutations rank the corners, the eight U
     // and D layer edges, and the four middle-layer edges; they only mean
     // something once each group stays in its own layer.
-    int Twist() const;
-    int Flip() const;
-    int Slice() const;
-    int CornerPermutation() const;
-    int LayerEdgePermutation() const;
-    int SlicePermutation() const;
-    void SetTwist(int twist);
-    void SetFlip(int flip);
-    void SetSlice(int slice);
-    void SetCornerPermutation(int rank);
-    void SetLayerEdgePermutation(int rank);
-    void SetSlicePermutation(int rank);
+    int twist() const;
+    int flip() const;
+    int slice() const;
+    int cornerPermutation() const;
+    int layerEdgePermutation() const;
+    int slicePermutation() const;
+    void setTwist(int twist);
+    void setFlip(int flip);
+    void setSlice(int slice);
+    void setCornerPermutation(int rank);
+    void setLayerEdgePermutation(int rank);
+    void setSlicePermutation(int rank);
 
     // The state after a single face turn from solved.
-    static const Cubies &OfMove(Move m);
+    static const Cubies &ofMove(Move m);
 };
 
 // Ranks and unranks permutations of n <= 12 distinct values 0..n-1.
-int RankPermutation(const std::uint8_t *values, int n);
-void UnrankPermutation(int rank, std::uint8_t *values, int n);
-int PermutationParity(const std::uint8_t *values, int n);
+int rankPermutation(const std::uint8_t *values, int n);
+void unrankPermutation(int rank, std::uint8_t *values, int n);
+int permutationParity(const std::uint8_t *values, int n);
 
 // Which four of n <= 12 slots hold pieces numbered `first` or above, as a
 // number counted from the last slot down: 0 when they fill the last four.
-int RankFourOf(const std::uint8_t *pieces, int n, std::uint8_t first);
+int rankFourOf(const std::uint8_t *pieces, int n, std::uint8_t first);
 // Fills the n slots for such a number: the four chosen slots with pieces
 // from `first` up, the others with pieces from `other` up, in slot order.
-void UnrankFourOf(int rank, std::uint8_t *pieces, int n, std::uint8_t first, std::uint8_t other);
+void unrankFourOf(int rank, std::uint8_t *pieces, int n, std::uint8_t first, std::uint8_t other);
 
 }  // namespace tovo::cube

@@ -25,7 +25,7 @@ int permOf(const Cubies &c)
     std::array<std::uint8_t, 7> p{};
     for (std::size_t i = 0; i < 7; ++i)
         p[i] = static_cast<std::uint8_t>(rankOf(c.cp[Slots[i]]));
-    return RankPermutation(p.data(), 7);
+    return rankPermutation(p.data(), 7);
 }
 
 int twistOf(const Cubies &c)
@@ -39,7 +39,7 @@ int twistOf(const Cubies &c)
 void setPerm(Cubies &c, int perm)
 {
     std::array<std::uint8_t, 7> p{};
-    UnrankPermutation(perm, p.data(), 7);
+    unrankPermutation(perm, p.data(), 7);
     for (std::size_t i = 0; i < 7; ++i)
         c.cp[Slots[i]] = Slots[p[i]];
     c.cp[DBL] = DBL;
@@ -83,13 +83,13 @@ std::unique_ptr<const Table> buildTable()
         Cubies c;
         setPerm(c, p);
         for (std::size_t k = 0; k < 9; ++k)
-            t->permMove[static_cast<std::size_t>(p)][k] = static_cast<std::uint16_t>(permOf(c * Cubies::OfMove(PocketMoves[k])));
+            t->permMove[static_cast<std::size_t>(p)][k] = static_cast<std::uint16_t>(permOf(c * Cubies::ofMove(PocketMoves[k])));
     }
     for (int w = 0; w < TwistCount; ++w) {
         Cubies c;
         setTwist(c, w);
         for (std::size_t k = 0; k < 9; ++k)
-            t->twistMove[static_cast<std::size_t>(w)][k] = static_cast<std::uint16_t>(twistOf(c * Cubies::OfMove(PocketMoves[k])));
+            t->twistMove[static_cast<std::size_t>(w)][k] = static_cast<std::uint16_t>(twistOf(c * Cubies::ofMove(PocketMoves[k])));
     }
     // Whole distances while searching, packed afterwards.
     std::vector<std::uint8_t> depth(PocketStateCount, 0xFF);
@@ -131,13 +131,13 @@ TableStore &store()
 
 const Table &table()
 {
-    StartBuildingPocketTable();
+    startBuildingPocketTable();
     return *store().table.get();
 }
 
 }  // namespace
 
-void StartBuildingPocketTable()
+void startBuildingPocketTable()
 {
     TableStore &s = store();
     std::call_once(s.started, [&s] {
@@ -145,21 +145,21 @@ void StartBuildingPocketTable()
     });
 }
 
-bool PocketTableReady()
+bool pocketTableReady()
 {
     TableStore &s = store();
     return s.table.valid() && s.table.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-std::size_t PocketTableBytes()
+std::size_t pocketTableBytes()
 {
     const Table &t = table();
     return t.distance.size() + sizeof t.permMove + sizeof t.twistMove;
 }
 
-std::array<int, PocketMaxDistance + 1> PocketDistanceCounts() { return table().counts; }
+std::array<int, PocketMaxDistance + 1> pocketDistanceCounts() { return table().counts; }
 
-Cubies PocketState(int index)
+Cubies pocketState(int index)
 {
     Cubies c;
     setPerm(c, index / TwistCount);
@@ -167,9 +167,9 @@ Cubies PocketState(int index)
     return c;
 }
 
-int PocketIndex(const Cubies &corners) { return permOf(corners) * TwistCount + twistOf(corners); }
+int pocketIndex(const Cubies &corners) { return permOf(corners) * TwistCount + twistOf(corners); }
 
-std::vector<Move> SolvePocket(int index)
+std::vector<Move> solvePocket(int index)
 {
     const Table &t = table();
     std::vector<Move> moves;

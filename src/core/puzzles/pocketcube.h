@@ -15,19 +15,19 @@ namespace tovo::cube {
 inline constexpr int PocketStateCount = 5040 * 729;
 inline constexpr int PocketMaxDistance = 11;
 
-void StartBuildingPocketTable();
-bool PocketTableReady();
-std::size_t PocketTableBytes();
+void startBuildingPocketTable();
+bool pocketTableReady();
+std::size_t pocketTableBytes();
 
 // How many states lie at each distance, as the table's breadth-first search
 // found them.
-std::array<int, PocketMaxDistance + 1> PocketDistanceCounts();
+std::array<int, PocketMaxDistance + 1> pocketDistanceCounts();
 
 // The corners of a state by its index (0..PocketStateCount-1), and back.
-Cubies PocketState(int index);
-int PocketIndex(const Cubies &corners);
+Cubies pocketState(int index);
+int pocketIndex(const Cubies &corners);
 
 // An optimal solution in R, U and F; empty for solved.
-std::vector<Move> SolvePocket(int index);
+std::vector<Move> solvePocket(int index);
 
 }  // namespace tovo::cube

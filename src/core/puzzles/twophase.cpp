@@ -31,7 +31,7 @@ TableStore &store()
 
 const Tables &tables()
 {
-    StartBuildingTwoPhaseTables();
+    startBuildingTwoPhaseTables();
     return *store().tables.get();
 }
 
@@ -42,7 +42,7 @@ constexpr std::array<unsigned, MoveCount + 1> NextFaces = [] {
     std::array<unsigned, MoveCount + 1> faces{};
     for (Move last = 0; last <= MoveCount; ++last)
         for (int f = 0; f < 6; ++f)
-            if (last == MoveCount || (f != FaceOf(last) && FaceOf(last) != f + 3))
+            if (last == MoveCount || (f != faceOf(last) && faceOf(last) != f + 3))
                 faces[static_cast<std::size_t>(last)] |= 1u << f;
     return faces;
 }();
@@ -52,7 +52,7 @@ constexpr std::array<unsigned, MoveCount + 1> NextMoves = [] {
     std::array<unsigned, MoveCount + 1> moves{};
     for (Move last = 0; last <= MoveCount; ++last)
         for (Move m = 0; m < MoveCount; ++m)
-            if (NextFaces[static_cast<std::size_t>(last)] & (1u << FaceOf(m)))
+            if (NextFaces[static_cast<std::size_t>(last)] & (1u << faceOf(m)))
                 moves[static_cast<std::size_t>(last)] |= 1u << m;
     return moves;
 }();
@@ -62,7 +62,7 @@ constexpr std::array<unsigned, MoveCount + 1> NextPhase2Moves = [] {
     std::array<unsigned, MoveCount + 1> moves{};
     for (Move last = 0; last <= MoveCount; ++last)
         for (std::size_t k = 0; k < Phase2Moves.size(); ++k)
-            if (NextFaces[static_cast<std::size_t>(last)] & (1u << FaceOf(Phase2Moves[k])))
+            if (NextFaces[static_cast<std::size_t>(last)] & (1u << faceOf(Phase2Moves[k])))
                 moves[static_cast<std::size_t>(last)] |= 1u << k;
     return moves;
 }();
@@ -83,13 +83,13 @@ struct QuarterView {
 
 QuarterView quarterView(const Cubies &cube)
 {
-    std::array<Face, 6> faceOf{};
-    QuarterView view{CubeState::FromCubies(cube, 3).Rotated(U, faceOf).ToCubies().value_or(Cubies{}), {}};
+    std::array<Face, 6> rotatedFace{};
+    QuarterView view{CubeState::fromCubies(cube, 3).rotated(U, rotatedFace).toCubies().value_or(Cubies{}), {}};
     std::array<Face, 6> seenAs{};
     for (std::size_t f = 0; f < 6; ++f)
-        seenAs[static_cast<std::size_t>(faceOf[f])] = static_cast<Face>(f);
+        seenAs[static_cast<std::size_t>(rotatedFace[f])] = static_cast<Face>(f);
     for (Move m = 0; m < MoveCount; ++m)
-        view.moveOf[static_cast<std::size_t>(m)] = MakeMove(seenAs[static_cast<std::size_t>(FaceOf(m))], TurnsOf(m));
+        view.moveOf[static_cast<std::size_t>(m)] = makeMove(seenAs[static_cast<std::size_t>(faceOf(m))], turnsOf(m));
     return view;
 }
 
@@ -99,11 +99,11 @@ public:
         : m_t(t), m_start(start), m_maxLength(maxLength), m_view(quarterView(start))
     {
         Node &n = m_root;
-        n.twist = start.Twist();
-        n.flip = start.Flip();
-        n.slice = SliceFlip(start);
-        n.viewTwist = m_view.cubies.Twist();
-        n.viewFlip = m_view.cubies.Flip();
+        n.twist = start.twist();
+        n.flip = start.flip();
+        n.slice = sliceFlip(start);
+        n.viewTwist = m_view.cubies.twist();
+        n.viewFlip = m_view.cubies.flip();
         n.twistSlice = t.twistSliceDistance(n.twist, n.slice);
         m_firstBound = std::max({n.twistSlice, t.flipSliceDistance(n.flip, n.slice), t.twistFlipDistance(n.twist, n.flip),
                                  t.twistFlipDistance(n.viewTwist, n.viewFlip)});
@@ -136,7 +136,7 @@ private:
             // shorter one did not already try.
             if (depth > 0) {
                 const Move last = m_moves[static_cast<std::size_t>(depth - 1)];
-                if (FaceOf(last) == U || FaceOf(last) == D || TurnsOf(last) == 2)
+                if (faceOf(last) == U || faceOf(last) == D || turnsOf(last) == 2)
                     return false;
             }
             return startPhase2(depth);
@@ -145,7 +145,7 @@ private:
         const std::uint16_t *twists = &m_t.twist.next[static_cast<std::size_t>(node.twist * MoveCount)];
         const std::uint16_t *flips = &m_t.flip.next[static_cast<std::size_t>(node.flip * MoveCount)];
         const std::uint16_t *slices = &m_t.slice.next[static_cast<std::size_t>(node.slice * MoveCount)];
-        // Twist against flip first, for every move at once: the loads do
+        // twist against flip first, for every move at once: the loads do
         // not wait on each other nor on a branch. It stops three children
         // in four; the others are asked only of those it lets through.
         unsigned passed = 0;
@@ -196,14 +196,14 @@ private:
     Node2 phase2Node(const std::array<std::uint8_t, 8> &corners, const std::array<std::uint8_t, 12> &ep) const
     {
         Node2 n{};
-        n.cp = Tables::symCoord(m_t.cornerClasses, RankPermutation(corners.data(), 8));
-        n.edges = Tables::symCoord(m_t.edgeClasses, RankPermutation(ep.data(), 8));
+        n.cp = Tables::symCoord(m_t.cornerClasses, rankPermutation(corners.data(), 8));
+        n.edges = Tables::symCoord(m_t.edgeClasses, rankPermutation(ep.data(), 8));
         std::array<std::uint8_t, 4> sp{};
         for (std::size_t k = 0; k < 4; ++k)
             sp[k] = static_cast<std::uint8_t>(ep[8 + k] - FR);
-        n.slicePerm = RankPermutation(sp.data(), 4);
-        n.edgeSplit = LayerSplit(ep.data());
-        n.cornerSplit = LayerSplit(corners.data());
+        n.slicePerm = rankPermutation(sp.data(), 4);
+        n.edgeSplit = layerSplit(ep.data());
+        n.cornerSplit = layerSplit(corners.data());
         return n;
     }
 
@@ -223,7 +223,7 @@ private:
         std::array<std::uint8_t, 12> ep = m_start.ep;
         std::array<std::uint8_t, 8> corners = m_start.cp;
         for (int i = 0; i < depth1; ++i) {
-            const Cubies &move = Cubies::OfMove(m_moves[static_cast<std::size_t>(i)]);
+            const Cubies &move = Cubies::ofMove(m_moves[static_cast<std::size_t>(i)]);
             std::array<std::uint8_t, 12> next{};
             for (std::size_t k = 0; k < 12; ++k)
                 next[k] = ep[move.ep[k]];
@@ -307,25 +307,25 @@ private:
 
 }  // namespace
 
-void StartBuildingTwoPhaseTables()
+void startBuildingTwoPhaseTables()
 {
     TableStore &s = store();
     std::call_once(s.started, [&s] {
-        s.tables = std::async(std::launch::async, [] { return std::shared_ptr<const Tables>(BuildTables()); }).share();
+        s.tables = std::async(std::launch::async, [] { return std::shared_ptr<const Tables>(buildTables()); }).share();
     });
 }
 
-bool TwoPhaseTablesReady()
+bool twoPhaseTablesReady()
 {
     TableStore &s = store();
     return s.tables.valid() && s.tables.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-std::size_t TwoPhaseTableBytes() { return tables().bytes(); }
+std::size_t twoPhaseTableBytes() { return tables().bytes(); }
 
-std::vector<Move> SolveTwoPhase(const Cubies &state, int maxLength)
+std::vector<Move> solveTwoPhase(const Cubies &state, int maxLength)
 {
-    if (!state.IsReachable() || state.IsSolved())
+    if (!state.isReachable() || state.isSolved())
         return {};
     maxLength = std::min(maxLength, 30);
     const Tables &t = tables();
@@ -342,19 +342,19 @@ std::vector<Move> SolveTwoPhase(const Cubies &state, int maxLength)
     };
     std::vector<Side> sides;
     sides.reserve(6);
-    CubeState picture = CubeState::FromCubies(state, 3);
+    CubeState picture = CubeState::fromCubies(state, 3);
     std::array<Face, 6> faceOf{U, R, F, D, L, B};
     for (int turn = 0; turn < 3; ++turn) {
-        const std::optional<Cubies> seen = picture.ToCubies();
+        const std::optional<Cubies> seen = picture.toCubies();
         if (!seen)
             return {};
         sides.push_back({faceOf, false, Search(t, *seen, maxLength)});
-        sides.push_back({faceOf, true, Search(t, seen->Inverse(), maxLength)});
+        sides.push_back({faceOf, true, Search(t, seen->inverse(), maxLength)});
         // A third of a turn about the U-R-F corner: a quarter about R, then
         // one about U.
         std::array<Face, 6> first{};
         std::array<Face, 6> second{};
-        picture = picture.Rotated(R, first).Rotated(U, second);
+        picture = picture.rotated(R, first).rotated(U, second);
         std::array<Face, 6> composed{};
         for (std::size_t f = 0; f < 6; ++f)
             composed[f] = faceOf[first[second[f]]];
@@ -369,9 +369,9 @@ std::vector<Move> SolveTwoPhase(const Cubies &state, int maxLength)
                 continue;
             std::vector<Move> moves = side.search.solution();
             if (side.inverse)
-                moves = InverseMoves(moves);
+                moves = inverseMoves(moves);
             for (Move &m : moves)
-                m = MakeMove(side.faceOf[static_cast<std::size_t>(FaceOf(m))], TurnsOf(m));
+                m = makeMove(side.faceOf[static_cast<std::size_t>(cube::faceOf(m))], turnsOf(m));
             return moves;
         }
     }

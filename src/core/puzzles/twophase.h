@@ -24,16 +24,16 @@ namespace tovo::cube {
 // together fit the length limit, second phases of at most 11 moves.
 //
 // The move and pruning tables take about 2.6 MB and a quarter of a second to
-// build. StartBuildingTwoPhaseTables builds them on a thread of their own;
+// build. startBuildingTwoPhaseTables builds them on a thread of their own;
 // the first solve waits for them. The cube is searched from six sides at
 // once (three axes, each also inverted).
-void StartBuildingTwoPhaseTables();
-bool TwoPhaseTablesReady();
-std::size_t TwoPhaseTableBytes();
+void startBuildingTwoPhaseTables();
+bool twoPhaseTablesReady();
+std::size_t twoPhaseTableBytes();
 
 // Face turns that bring a reachable state to solved, at most maxLength of
 // them and no face turned twice in a row; empty when the state is solved or
 // unreachable.
-std::vector<Move> SolveTwoPhase(const Cubies &state, int maxLength);
+std::vector<Move> solveTwoPhase(const Cubies &state, int maxLength);
 
 }  // namespace tovo::cube

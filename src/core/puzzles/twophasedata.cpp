@@ -19,7 +19,7 @@ MoveTable<static_cast<int>(N)> buildMoves(int count, const std::array<Move, N> &
         set(cube, c);
         for (std::size_t k = 0; k < N; ++k)
             table.next[static_cast<std::size_t>(c) * N + k] =
-                static_cast<std::uint16_t>(get(cube * Cubies::OfMove(moves[k])));
+                static_cast<std::uint16_t>(get(cube * Cubies::ofMove(moves[k])));
     }
     return table;
 }
@@ -38,7 +38,7 @@ MoveTable<Phase2MoveCount> buildPermutationMoves(bool corners)
 {
     std::array<std::array<std::uint8_t, 8>, Phase2MoveCount> from{};
     for (std::size_t k = 0; k < from.size(); ++k) {
-        const Cubies &move = Cubies::OfMove(Phase2Moves[k]);
+        const Cubies &move = Cubies::ofMove(Phase2Moves[k]);
         for (std::size_t i = 0; i < 8; ++i)
             from[k][i] = corners ? move.cp[i] : move.ep[i];
     }
@@ -47,12 +47,12 @@ MoveTable<Phase2MoveCount> buildPermutationMoves(bool corners)
     std::array<std::uint8_t, 8> pieces{};
     std::array<std::uint8_t, 8> turned{};
     for (int c = 0; c < CornerPermCount; ++c) {
-        UnrankPermutation(c, pieces.data(), 8);
+        unrankPermutation(c, pieces.data(), 8);
         for (std::size_t k = 0; k < from.size(); ++k) {
             for (std::size_t i = 0; i < 8; ++i)
                 turned[i] = pieces[from[k][i]];
             table.next[static_cast<std::size_t>(c * Phase2MoveCount) + k] =
-                static_cast<std::uint16_t>(RankPermutation(turned.data(), 8));
+                static_cast<std::uint16_t>(rankPermutation(turned.data(), 8));
         }
     }
     return table;
@@ -65,36 +65,36 @@ MoveTable<Phase2MoveCount> buildPermutationMoves(bool corners)
 static_assert(DR == 4 && DFR == 4);
 }  // namespace
 
-int LayerSplit(const std::uint8_t *pieces)
+int layerSplit(const std::uint8_t *pieces)
 {
-    return RankFourOf(pieces, 8, DR);
+    return rankFourOf(pieces, 8, DR);
 }
 
 namespace {
 
 void setLayerSplit(std::uint8_t *pieces, int split)
 {
-    UnrankFourOf(split, pieces, 8, DR, UR);
+    unrankFourOf(split, pieces, 8, DR, UR);
 }
 
 // Where the middle-layer edges are and how each is flipped, in the order
 // of their slots: slice * 16 + their flips.
 }  // namespace
 
-int SliceFlip(const Cubies &c)
+int sliceFlip(const Cubies &c)
 {
     int flips = 0;
     for (std::size_t j = 0; j < 12; ++j)
         if (c.ep[j] >= FR)
             flips = flips * 2 + c.eo[j];
-    return c.Slice() * 16 + flips;
+    return c.slice() * 16 + flips;
 }
 
 namespace {
 
 void setSliceFlip(Cubies &c, int v)
 {
-    c.SetSlice(v / 16);
+    c.setSlice(v / 16);
     int bit = 8;
     for (std::size_t j = 0; j < 12; ++j) {
         c.eo[j] = 0;
@@ -147,56 +147,56 @@ std::size_t Tables::bytes() const
            edgeSlicePerm.bytes() + cornerEdgeSplit.bytes() + edgeCornerSplit.bytes();
 }
 
-std::unique_ptr<const Tables> BuildTables()
+std::unique_ptr<const Tables> buildTables()
 {
     auto t = std::make_unique<Tables>();
-    t->twist = buildMoves(TwistCount, AllMoves, [](Cubies &c, int v) { c.SetTwist(v); }, [](const Cubies &c) { return c.Twist(); });
-    t->flip = buildMoves(FlipCount, AllMoves, [](Cubies &c, int v) { c.SetFlip(v); }, [](const Cubies &c) { return c.Flip(); });
-    t->slice = buildMoves(SliceFlipCount, AllMoves, setSliceFlip, SliceFlip);
-    const MoveTable<MoveCount> sliceOnly = buildMoves(SliceCount, AllMoves, [](Cubies &c, int v) { c.SetSlice(v); }, [](const Cubies &c) { return c.Slice(); });
-    t->twistSeen = symmetry::conjugation(TwistCount, [](Cubies &c, int v) { c.SetTwist(v); },
-                                         [](const Cubies &c) { return c.Twist(); });
+    t->twist = buildMoves(TwistCount, AllMoves, [](Cubies &c, int v) { c.setTwist(v); }, [](const Cubies &c) { return c.twist(); });
+    t->flip = buildMoves(FlipCount, AllMoves, [](Cubies &c, int v) { c.setFlip(v); }, [](const Cubies &c) { return c.flip(); });
+    t->slice = buildMoves(SliceFlipCount, AllMoves, setSliceFlip, sliceFlip);
+    const MoveTable<MoveCount> sliceOnly = buildMoves(SliceCount, AllMoves, [](Cubies &c, int v) { c.setSlice(v); }, [](const Cubies &c) { return c.slice(); });
+    t->twistSeen = symmetry::conjugation(TwistCount, [](Cubies &c, int v) { c.setTwist(v); },
+                                         [](const Cubies &c) { return c.twist(); });
     const symmetry::Conjugation flipSeen = symmetry::conjugation(
-        FlipCount, [](Cubies &c, int v) { c.SetFlip(v); }, [](const Cubies &c) { return c.Flip(); });
-    t->sliceSeen = symmetry::conjugation(SliceCount, [](Cubies &c, int v) { c.SetSlice(v); },
-                                         [](const Cubies &c) { return c.Slice(); });
+        FlipCount, [](Cubies &c, int v) { c.setFlip(v); }, [](const Cubies &c) { return c.flip(); });
+    t->sliceSeen = symmetry::conjugation(SliceCount, [](Cubies &c, int v) { c.setSlice(v); },
+                                         [](const Cubies &c) { return c.slice(); });
     t->twistClasses = symmetry::classes(t->twistSeen, TwistCount);
     t->flipClasses = symmetry::classes(flipSeen, FlipCount);
-    t->sliceFlipSeen = symmetry::conjugation(SliceFlipCount, setSliceFlip, SliceFlip);
+    t->sliceFlipSeen = symmetry::conjugation(SliceFlipCount, setSliceFlip, sliceFlip);
     t->twistSlice = buildSymmetricMod3Pruning(t->twist, t->twistClasses, t->slice, t->sliceFlipSeen, SliceFlipCount);
     t->flipSlice = buildSymmetricPruning(t->flip, t->flipClasses, sliceOnly, t->sliceSeen, SliceCount);
-    // Twist against flip sees how corners and edges interfere, which the
+    // twist against flip sees how corners and edges interfere, which the
     // two tables with the slice, each on its own, cannot.
     t->twistFlip = buildSymmetricPruning(t->flip, t->flipClasses, t->twist, t->twistSeen, TwistCount);
     // The second phase's tables.
     static_assert(LayerEdgeCount == CornerPermCount);
     const MoveTable<Phase2MoveCount> cornerPerm = buildPermutationMoves(true);
     const MoveTable<Phase2MoveCount> layerEdges = buildPermutationMoves(false);
-    t->slicePerm = buildMoves(SlicePermCount, Phase2Moves, [](Cubies &c, int v) { c.SetSlicePermutation(v); },
-                                    [](const Cubies &c) { return c.SlicePermutation(); });
+    t->slicePerm = buildMoves(SlicePermCount, Phase2Moves, [](Cubies &c, int v) { c.setSlicePermutation(v); },
+                                    [](const Cubies &c) { return c.slicePermutation(); });
     const auto setEdgeSplit = [](Cubies &c, int v) { setLayerSplit(c.ep.data(), v); };
-    const auto edgeSplit = [](const Cubies &c) { return LayerSplit(c.ep.data()); };
+    const auto edgeSplit = [](const Cubies &c) { return layerSplit(c.ep.data()); };
     const auto setCornerSplit = [](Cubies &c, int v) { setLayerSplit(c.cp.data(), v); };
-    const auto cornerSplit = [](const Cubies &c) { return LayerSplit(c.cp.data()); };
+    const auto cornerSplit = [](const Cubies &c) { return layerSplit(c.cp.data()); };
     t->edgeSplit = buildMoves(EdgeSplitCount, Phase2Moves, setEdgeSplit, edgeSplit);
     t->cornerSplit = buildMoves(EdgeSplitCount, Phase2Moves, setCornerSplit, cornerSplit);
-    t->slicePermSeen = symmetry::conjugation(SlicePermCount, [](Cubies &c, int v) { c.SetSlicePermutation(v); },
-                                             [](const Cubies &c) { return c.SlicePermutation(); });
+    t->slicePermSeen = symmetry::conjugation(SlicePermCount, [](Cubies &c, int v) { c.setSlicePermutation(v); },
+                                             [](const Cubies &c) { return c.slicePermutation(); });
     t->edgeSplitSeen = symmetry::conjugation(EdgeSplitCount, setEdgeSplit, edgeSplit);
     t->cornerSplitSeen = symmetry::conjugation(EdgeSplitCount, setCornerSplit, cornerSplit);
     t->cornerClasses = symmetry::classes(
-        symmetry::conjugation(CornerPermCount, [](Cubies &c, int v) { c.SetCornerPermutation(v); },
-                              [](const Cubies &c) { return c.CornerPermutation(); }),
+        symmetry::conjugation(CornerPermCount, [](Cubies &c, int v) { c.setCornerPermutation(v); },
+                              [](const Cubies &c) { return c.cornerPermutation(); }),
         CornerPermCount);
     t->edgeClasses = symmetry::classes(
-        symmetry::conjugation(LayerEdgeCount, [](Cubies &c, int v) { c.SetLayerEdgePermutation(v); },
-                              [](const Cubies &c) { return c.LayerEdgePermutation(); }),
+        symmetry::conjugation(LayerEdgeCount, [](Cubies &c, int v) { c.setLayerEdgePermutation(v); },
+                              [](const Cubies &c) { return c.layerEdgePermutation(); }),
         LayerEdgeCount);
     t->cornerMoves = classMoves(cornerPerm, t->cornerClasses);
     t->edgeMoves = classMoves(layerEdges, t->edgeClasses);
     for (int s = 0; s < symmetry::Count; ++s)
         for (std::size_t k = 0; k < Phase2Moves.size(); ++k) {
-            const Move seen = symmetry::ConjugateMove(Phase2Moves[k], s);
+            const Move seen = symmetry::conjugateMove(Phase2Moves[k], s);
             t->phase2MoveSeen[static_cast<std::size_t>(s)][k] =
                 static_cast<std::uint8_t>(std::find(Phase2Moves.begin(), Phase2Moves.end(), seen) - Phase2Moves.begin());
         }

@@ -32,10 +32,10 @@ inline constexpr int Phase2MoveCount = static_cast<int>(Phase2Moves.size());
 
 // Which four of the eight U and D layer slots (corners, or the edges of
 // those layers) hold D-layer pieces, 0 when they are home.
-int LayerSplit(const std::uint8_t *pieces);
+int layerSplit(const std::uint8_t *pieces);
 // Where the middle-layer edges are and how each is flipped, in the order
 // of their slots: slice * 16 + their flips.
-int SliceFlip(const Cubies &c);
+int sliceFlip(const Cubies &c);
 
 // A coordinate kept as its class under the symmetries and the symmetry
 // that carries the class's representative to it.
@@ -77,7 +77,7 @@ struct Tables {
         return flipSlice.get(static_cast<std::size_t>((c / symmetry::Count) * SliceCount +
                                                       sliceSeen.at(sf / 16, c % symmetry::Count)));
     }
-    // Twist against the middle-layer edges with their flips is kept as
+    // twist against the middle-layer edges with their flips is kept as
     // residues: the exact distance of a neighbour of a pair `from` away,
     // and that of a pair found by walking down to solved.
     std::size_t twistSliceIndex(int tw, int sf) const
@@ -134,6 +134,6 @@ struct Tables {
     std::size_t bytes() const;
 };
 
-std::unique_ptr<const Tables> BuildTables();
+std::unique_ptr<const Tables> buildTables();
 
 }  // namespace tovo::cube::twophase

@@ -177,7 +177,7 @@ std::optional<QString> importResults(const QString &path, Session &session, cons
     }
 
     if (mode == ImportMode::Replace)
-        session.ClearResults();
+        session.clearResults();
     int n = session.attemptCount();
     for (const ResultLine &line : parsed.lines) {
         ++n;
@@ -186,7 +186,7 @@ std::optional<QString> importResults(const QString &path, Session &session, cons
             session.setStartStamp(n, *line.start);
     }
     session.setAttemptCount(n);
-    session.ReplayResults();
+    session.replayResults();
     return std::nullopt;
 }
 

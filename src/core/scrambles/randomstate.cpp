@@ -13,17 +13,17 @@ namespace {
 
 bool withinOneMove(const Cubies &state)
 {
-    if (state.IsSolved())
+    if (state.isSolved())
         return true;
     for (Move m = 0; m < MoveCount; ++m)
-        if ((state * Cubies::OfMove(m)).IsSolved())
+        if ((state * Cubies::ofMove(m)).isSolved())
             return true;
     return false;
 }
 
 }  // namespace
 
-void StartBuildingRandomStateTables()
+void startBuildingRandomStateTables()
 {
     // One table after the other, the 3x3x3's first, so that building them
     // takes one core and leaves the other to the window. Asking for the
@@ -32,68 +32,68 @@ void StartBuildingRandomStateTables()
     std::call_once(started, [] {
         // The tables' stores exist before the task that fills them, so at
         // exit they outlive it: the task's future waits for it to finish.
-        TwoPhaseTablesReady();
-        PocketTableReady();
+        twoPhaseTablesReady();
+        pocketTableReady();
         static const std::future<void> sequence = std::async(std::launch::async, [] {
-            StartBuildingTwoPhaseTables();
-            TwoPhaseTableBytes();
-            StartBuildingPocketTable();
+            startBuildingTwoPhaseTables();
+            twoPhaseTableBytes();
+            startBuildingPocketTable();
         });
     });
 }
 
-bool RandomStateTablesReady(int size)
+bool randomStateTablesReady(int size)
 {
     // Asking starts the building, so that waiting for them always ends.
     if (size == 3) {
-        StartBuildingTwoPhaseTables();
-        return TwoPhaseTablesReady();
+        startBuildingTwoPhaseTables();
+        return twoPhaseTablesReady();
     }
     if (size == 2) {
-        StartBuildingPocketTable();
-        return PocketTableReady();
+        startBuildingPocketTable();
+        return pocketTableReady();
     }
     return true;
 }
 
-Cubies RandomCubies(std::mt19937_64 &rng)
+Cubies randomCubies(std::mt19937_64 &rng)
 {
     Cubies c;
-    c.SetCornerPermutation(std::uniform_int_distribution<int>(0, 40320 - 1)(rng));
-    c.SetTwist(std::uniform_int_distribution<int>(0, 2187 - 1)(rng));
-    UnrankPermutation(std::uniform_int_distribution<int>(0, 479001600 - 1)(rng), c.ep.data(), 12);
-    c.SetFlip(std::uniform_int_distribution<int>(0, 2048 - 1)(rng));
+    c.setCornerPermutation(std::uniform_int_distribution<int>(0, 40320 - 1)(rng));
+    c.setTwist(std::uniform_int_distribution<int>(0, 2187 - 1)(rng));
+    unrankPermutation(std::uniform_int_distribution<int>(0, 479001600 - 1)(rng), c.ep.data(), 12);
+    c.setFlip(std::uniform_int_distribution<int>(0, 2048 - 1)(rng));
     // Swapping two fixed edges pairs the odd edge permutations one to one
     // with the even ones, so the result stays uniform over the reachable.
-    if (PermutationParity(c.cp.data(), 8) != PermutationParity(c.ep.data(), 12))
+    if (permutationParity(c.cp.data(), 8) != permutationParity(c.ep.data(), 12))
         std::swap(c.ep[10], c.ep[11]);
     return c;
 }
 
-std::vector<Move> RandomStateCubeScramble(std::mt19937_64 &rng, Cubies *drawn)
+std::vector<Move> randomStateCubeScramble(std::mt19937_64 &rng, Cubies *drawn)
 {
     static_assert(MinCubeDistance == 2, "the redraw test below looks one move deep");
     Cubies state;
     do {
-        state = RandomCubies(rng);
+        state = randomCubies(rng);
     } while (withinOneMove(state));
     if (drawn != nullptr)
         *drawn = state;
-    return InverseMoves(SolveTwoPhase(state, MaxCubeScrambleLength));
+    return inverseMoves(solveTwoPhase(state, MaxCubeScrambleLength));
 }
 
-std::vector<Move> RandomStatePocketScramble(std::mt19937_64 &rng, Cubies *drawn)
+std::vector<Move> randomStatePocketScramble(std::mt19937_64 &rng, Cubies *drawn)
 {
     std::uniform_int_distribution<int> draw(0, PocketStateCount - 1);
     std::vector<Move> solution;
     int index = 0;
     do {
         index = draw(rng);
-        solution = SolvePocket(index);
+        solution = solvePocket(index);
     } while (solution.size() < MinPocketDistance);
     if (drawn != nullptr)
-        *drawn = PocketState(index);
-    return InverseMoves(solution);
+        *drawn = pocketState(index);
+    return inverseMoves(solution);
 }
 
 }  // namespace tovo::cube

@@ -8,7 +8,7 @@
 
 namespace tovo {
 
-int FaceCount(const QString &kind)
+int faceCount(const QString &kind)
 {
     if (kind == u"三阶" || kind == u"二阶")
         return 6;
@@ -17,7 +17,7 @@ int FaceCount(const QString &kind)
     return 0;
 }
 
-int CubeSize(const QString &kind)
+int cubeSize(const QString &kind)
 {
     if (kind == u"二阶")
         return 2;
@@ -30,35 +30,35 @@ int CubeSize(const QString &kind)
     return 0;
 }
 
-bool ScrambleGenerator::Ready(const QString &kind, ScrambleMode mode)
+bool ScrambleGenerator::ready(const QString &kind, ScrambleMode mode)
 {
-    return mode != ScrambleMode::RandomState || cube::RandomStateTablesReady(CubeSize(kind));
+    return mode != ScrambleMode::RandomState || cube::randomStateTablesReady(cubeSize(kind));
 }
 
-ScrambleGenerator::SeedSource ScrambleGenerator::ClockSeeds()
+ScrambleGenerator::SeedSource ScrambleGenerator::clockSeeds()
 {
     return [] {
         return static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
     };
 }
 
-ScrambleGenerator::ScrambleGenerator() : ScrambleGenerator(ClockSeeds()) {}
+ScrambleGenerator::ScrambleGenerator() : ScrambleGenerator(clockSeeds()) {}
 
 ScrambleGenerator::ScrambleGenerator(SeedSource seeds) : m_seeds(std::move(seeds)) {}
 
-QString ScrambleGenerator::NewScramble(const QString &kind, int length, ScrambleMode mode)
+QString ScrambleGenerator::newScramble(const QString &kind, int length, ScrambleMode mode)
 {
-    const int faces = FaceCount(kind);
+    const int faces = faceCount(kind);
     if (faces == 0)
         return QString::fromUtf16(UnsupportedKindText);
 
     std::mt19937_64 rng(m_seeds());
     if (mode == ScrambleMode::RandomState) {
-        const int size = CubeSize(kind);
+        const int size = cubeSize(kind);
         if (size == 3)
-            return QString::fromStdString(cube::MovesText(cube::RandomStateCubeScramble(rng)));
+            return QString::fromStdString(cube::movesText(cube::randomStateCubeScramble(rng)));
         if (size == 2)
-            return QString::fromStdString(cube::MovesText(cube::RandomStatePocketScramble(rng)));
+            return QString::fromStdString(cube::movesText(cube::randomStatePocketScramble(rng)));
     }
     const auto count = static_cast<std::size_t>(std::max(length, 0));
 

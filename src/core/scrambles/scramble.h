@@ -19,11 +19,11 @@ inline constexpr char16_t PendingScrambleText[] = u"正在准备随机状态打�
 
 // Number of leading move names a cube kind draws from; 0 when the kind has
 // no scrambles. The kind text is compared whole and case-sensitively.
-int FaceCount(const QString &kind);
+int faceCount(const QString &kind);
 
 // Edge length of the cube a kind names (2 to 5); 0 for a kind without
-// scrambles. Compared like FaceCount.
-int CubeSize(const QString &kind);
+// scrambles. Compared like faceCount.
+int cubeSize(const QString &kind);
 
 // How the 3x3x3 and 2x2x2 are scrambled: by random moves, or from a random
 // state. The 4x4x4 and 5x5x5 always get random moves.
@@ -41,17 +41,17 @@ public:
     explicit ScrambleGenerator(SeedSource seeds);
 
     // The default seeds: readings of a high-resolution clock.
-    static SeedSource ClockSeeds();
+    static SeedSource clockSeeds();
 
     // The scramble text: each move name, its suffix ("", "'" or "2") and one
     // space. For an unsupported kind the fixed text, without drawing. A
     // random-state scramble ignores the length; it may wait for the solver's
     // tables when they are still being built.
-    QString NewScramble(const QString &kind, int length, ScrambleMode mode = ScrambleMode::RandomMoves);
+    QString newScramble(const QString &kind, int length, ScrambleMode mode = ScrambleMode::RandomMoves);
 
-    // Whether NewScramble can answer at once: false while a random-state
+    // Whether newScramble can answer at once: false while a random-state
     // scramble would wait for its solver's tables.
-    static bool Ready(const QString &kind, ScrambleMode mode);
+    static bool ready(const QString &kind, ScrambleMode mode);
 
 private:
     SeedSource m_seeds;

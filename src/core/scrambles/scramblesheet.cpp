@@ -10,7 +10,7 @@
 
 namespace tovo {
 
-QString KindOfEvent(const QString &event)
+QString kindOfEvent(const QString &event)
 {
     if (event == u"222")
         return QStringLiteral("二阶");
@@ -23,9 +23,9 @@ QString KindOfEvent(const QString &event)
     return {};
 }
 
-Sheet MakeSheet(const SheetRequest &request)
+Sheet makeSheet(const SheetRequest &request)
 {
-    const QString kind = KindOfEvent(request.event);
+    const QString kind = kindOfEvent(request.event);
     if (kind.isEmpty())
         return {{}, QStringLiteral("未知的项目“%1”：可用 222、333、444、555").arg(request.event)};
     if (request.count < 1 || request.count > MaxSheetCount)
@@ -38,7 +38,7 @@ Sheet MakeSheet(const SheetRequest &request)
     // the sequence that the given seed (or a reading of the clock) starts.
     // A scramble depends on nothing else, so they are made on every core at
     // once and still come out the same for the same seed.
-    std::mt19937_64 sequence(request.seed ? *request.seed : ScrambleGenerator::ClockSeeds()());
+    std::mt19937_64 sequence(request.seed ? *request.seed : ScrambleGenerator::clockSeeds()());
     std::vector<std::uint64_t> scrambleSeeds(static_cast<std::size_t>(request.count));
     for (std::uint64_t &seed : scrambleSeeds)
         seed = static_cast<std::uint64_t>(sequence());
@@ -47,7 +47,7 @@ Sheet MakeSheet(const SheetRequest &request)
     const auto work = [&] {
         for (std::size_t i = next++; i < texts.size(); i = next++) {
             ScrambleGenerator generator([seed = scrambleSeeds[i]] { return seed; });
-            texts[i] = generator.NewScramble(kind, request.length, request.mode);
+            texts[i] = generator.newScramble(kind, request.length, request.mode);
         }
     };
     const std::size_t cores = std::max(std::thread::hardware_concurrency(), 1u);

@@ -24,7 +24,7 @@ struct SheetRequest {
 inline constexpr int MaxSheetCount = 100000;
 
 // The cube kind of an event id; empty for an unknown id.
-QString KindOfEvent(const QString &event);
+QString kindOfEvent(const QString &event);
 
 struct Sheet {
     QStringList scrambles;
@@ -34,6 +34,6 @@ struct Sheet {
 // One scramble text per entry, in the program's form. Refuses an unknown
 // event, a count outside 1..MaxSheetCount and a length outside the
 // scramble length range, naming the fault.
-Sheet MakeSheet(const SheetRequest &request);
+Sheet makeSheet(const SheetRequest &request);
 
 }  // namespace tovo

@@ -17,7 +17,7 @@ constexpr char16_t FixedComment[] = u"再接再厉啊！";
 
 }  // namespace
 
-QString GradeComment(ResultValue time, int cubeIndex, bool blind)
+QString gradeComment(ResultValue time, int cubeIndex, bool blind)
 {
     if (cubeIndex > 0 || blind)
         return QString::fromUtf16(FixedComment);
@@ -43,9 +43,9 @@ QString GradeComment(ResultValue time, int cubeIndex, bool blind)
     return QString::fromUtf16(text);
 }
 
-QString GradeComment(ResultValue time, const Options &options)
+QString gradeComment(ResultValue time, const Options &options)
 {
-    return GradeComment(time, options.cubeIndex, options.blind);
+    return gradeComment(time, options.cubeIndex, options.blind);
 }
 
 }  // namespace tovo

@@ -10,7 +10,7 @@
 
 namespace tovo {
 
-QString FormatTimeSpan(OleDate start, OleDate end)
+QString formatTimeSpan(OleDate start, OleDate end)
 {
     const double ms = roundHalfEven((end - start) * 86400000.0);
     if (!(ms >= 1000.0))
@@ -40,7 +40,7 @@ ReportWriter::ReportWriter(const Session &session, const Options &options,
 {
 }
 
-std::optional<QString> ReportWriter::GenerateReport(int first, int count, double best,
+std::optional<QString> ReportWriter::generateReport(int first, int count, double best,
                                                     double worst, double average,
                                                     double stdDev) const
 {
@@ -71,7 +71,7 @@ std::optional<QString> ReportWriter::GenerateReport(int first, int count, double
         }
 
         const QString number = QLatin1Char('[') + QString::number(n) + QLatin1Char(']');
-        const QString result = FormatResult(value, 2, showMinute);
+        const QString result = formatResult(value, 2, showMinute);
         QString entry = number
                         + QString(std::max<qsizetype>(0, 14 - number.size() - result.size()),
                                   QLatin1Char(' '))
@@ -102,13 +102,13 @@ std::optional<QString> ReportWriter::GenerateReport(int first, int count, double
     else if (validCount >= 2)
         trimmed = static_cast<ResultValue>(roundHalfEven((validSum - best) / (validCount - 1)));
 
-    QString averageLine = QStringLiteral("去头尾平均：") + FormatResult(trimmed, 2, showMinute);
+    QString averageLine = QStringLiteral("去头尾平均：") + formatResult(trimmed, 2, showMinute);
     if (m_options.has(ResultItem::WithGrades))
-        averageLine += QLatin1Char(' ') + GradeComment(trimmed, m_options);
+        averageLine += QLatin1Char(' ') + gradeComment(trimmed, m_options);
     if (m_options.has(ResultItem::WithStability)) {
         averageLine += QStringLiteral(" 稳定性：");
         if (average != 0.0)
-            averageLine += StabilityText(stdDev, average, m_session.locale()) + QLatin1Char('%');
+            averageLine += stabilityText(stdDev, average, m_session.locale()) + QLatin1Char('%');
     }
     lines.append(averageLine);
 
@@ -117,12 +117,12 @@ std::optional<QString> ReportWriter::GenerateReport(int first, int count, double
         const ResultValue lastValue = m_session.time(last);
         const double solveSeconds = isValidTime(lastValue) ? lastValue / 1000 : 0;
         const OleDate end = m_session.startStamp(last) + solveSeconds / 86400.0;
-        lines.append(QStringLiteral("共耗时") + FormatTimeSpan(m_session.startStamp(first), end));
+        lines.append(QStringLiteral("共耗时") + formatTimeSpan(m_session.startStamp(first), end));
     }
     return lines.join(QStringLiteral("\r\n"));
 }
 
-std::optional<QString> ReportWriter::RoundReport(int row) const
+std::optional<QString> ReportWriter::roundReport(int row) const
 {
     const ResultGrid &grid = m_session.grid();
     const int R = m_session.roundSize();
@@ -131,16 +131,16 @@ std::optional<QString> ReportWriter::RoundReport(int row) const
     const int first = (row - 1) * R + 1;
     const int count = grid.cell(R, row).isEmpty() ? (m_session.attemptCount() - 1) % R + 1 : R;
     const RoundFigures &figures = m_session.round(row);
-    return GenerateReport(first, count, figures.best, figures.worst, figures.average,
+    return generateReport(first, count, figures.best, figures.worst, figures.average,
                           figures.stdDev);
 }
 
-std::optional<QString> ReportWriter::TotalReport() const
+std::optional<QString> ReportWriter::totalReport() const
 {
     if (m_session.attemptCount() < 3)
         return std::nullopt;
     const RoundFigures &figures = m_session.round(0);
-    return GenerateReport(1, m_session.attemptCount(), figures.best, figures.worst,
+    return generateReport(1, m_session.attemptCount(), figures.best, figures.worst,
                           figures.average, m_session.sessionStdDev());
 }
 

@@ -14,7 +14,7 @@ struct Options;
 // The span between two date-times as text: days ("天"), hours ("小时"),
 // minutes ("分") and seconds ("秒"), each left out when zero; leftover
 // milliseconds are dropped, so a span under a second is empty.
-QString FormatTimeSpan(OleDate start, OleDate end);
+QString formatTimeSpan(OleDate start, OleDate end);
 
 // Writes the plain-text reports of a run of attempts. Lines are joined by
 // CR LF with no break after the last.
@@ -24,13 +24,13 @@ public:
 
     // The report of attempts first .. first + count - 1 with the run's
     // figures; nothing for fewer than four attempts.
-    std::optional<QString> GenerateReport(int first, int count, double best, double worst,
+    std::optional<QString> generateReport(int first, int count, double best, double worst,
                                           double average, double stdDev) const;
     // The report of the round in grid row `row`: the whole round, or the
     // attempts so far of the round in progress.
-    std::optional<QString> RoundReport(int row) const;
+    std::optional<QString> roundReport(int row) const;
     // The report of the whole session.
-    std::optional<QString> TotalReport() const;
+    std::optional<QString> totalReport() const;
 
 private:
     const Session &m_session;

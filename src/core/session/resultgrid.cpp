@@ -69,7 +69,7 @@ void ResultGrid::setColumnCount(int columns)
     m_observer->gridReset();
 }
 
-void ResultGrid::PrepareGrid(int columns, int addRows)
+void ResultGrid::prepareGrid(int columns, int addRows)
 {
     setRowCount(rowCount() + addRows);
     if (m_columns != columns + 5 || cell(2, 0).isEmpty()) {
@@ -87,7 +87,7 @@ void ResultGrid::PrepareGrid(int columns, int addRows)
     }
 }
 
-void ResultGrid::ClearGrid(int roundSize)
+void ResultGrid::clearGrid(int roundSize)
 {
     for (int r = 1; r < rowCount(); ++r) {
         for (int c = 1; c <= roundSize + 4; ++c)
@@ -126,7 +126,7 @@ CellTint cellTint(const QString &text, int column, int roundSize)
     }
 }
 
-std::vector<int> FitColumnWidths(int width, int columns)
+std::vector<int> fitColumnWidths(int width, int columns)
 {
     if (columns <= 0)
         return {};

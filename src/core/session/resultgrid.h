@@ -34,9 +34,9 @@ public:
 
     // Lays out `columns` attempt columns and appends `addRows` round rows,
     // labelling the last addRows + 1 rows.
-    void PrepareGrid(int columns, int addRows);
+    void prepareGrid(int columns, int addRows);
     // Empties columns 1..roundSize+4 of every round row, then keeps two rows.
-    void ClearGrid(int roundSize);
+    void clearGrid(int roundSize);
     // Keeps the header and round 1, emptying round 1's columns 1..roundSize+4.
     void cutToFirstRound(int roundSize);
 
@@ -58,6 +58,6 @@ CellTint cellTint(const QString &text, int column, int roundSize);
 
 // Column widths that spread `width` pixels over `columns` columns: all but
 // the last get width / columns - 1, the last gets the rest less columns + 3.
-std::vector<int> FitColumnWidths(int width, int columns);
+std::vector<int> fitColumnWidths(int width, int columns);
 
 }  // namespace tovo

@@ -5,7 +5,7 @@
 
 namespace tovo {
 
-QString FormatResult(ResultValue value, int decimals, bool showMinute)
+QString formatResult(ResultValue value, int decimals, bool showMinute)
 {
     if (value == DnfValue)
         return QStringLiteral("DNF");

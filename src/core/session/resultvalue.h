@@ -17,7 +17,7 @@ constexpr bool isValidTime(ResultValue value) { return value < ValidLimit; }
 
 // Text of a result value for the grid, the status bar and reports. Times are
 // cut, never rounded; with showMinute, times of a minute or more read M:SS.FF.
-QString FormatResult(ResultValue value, int decimals, bool showMinute);
+QString formatResult(ResultValue value, int decimals, bool showMinute);
 
 // Nearest whole number, halves to the even neighbour (12430.5 -> 12430).
 double roundHalfEven(double x);

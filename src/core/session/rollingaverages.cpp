@@ -29,14 +29,14 @@ bool RollingAverage::lowerThan(const RollingAverage &other) const
     return sum * other.count < other.sum * count;
 }
 
-QString FormatAverage(const RollingAverage &average, bool showMinute)
+QString formatAverage(const RollingAverage &average, bool showMinute)
 {
     const ResultValue ms = average.shown();
     // A result of 0 is "no value", but an average that rounds to nothing is
     // still an average.
     if (ms == 0 && !average.dnf)
         return QStringLiteral("0.00");
-    return FormatResult(ms, 2, showMinute);
+    return formatResult(ms, 2, showMinute);
 }
 
 // The latest candidates for the lowest (or highest) time of a sliding
@@ -402,7 +402,7 @@ void RollingAverages::clear()
 AverageTexts averageTexts(const RollingAverages &averages, bool showMinute)
 {
     const auto text = [showMinute](const std::optional<RollingAverage> &a) {
-        return a ? FormatAverage(*a, showMinute) : QString();
+        return a ? formatAverage(*a, showMinute) : QString();
     };
     AverageTexts texts;
     for (std::size_t i = 0; i < AverageRules.size(); ++i) {

@@ -55,7 +55,7 @@ struct RollingAverage {
 
 // The text of an average: rounded as shown(), then written like a result
 // (two decimals, minutes from 60 s with showMinute), "DNF" for a DNF.
-QString FormatAverage(const RollingAverage &average, bool showMinute);
+QString formatAverage(const RollingAverage &average, bool showMinute);
 
 // The current and best average of every kind over a sequence of attempts,
 // O(log N) per attempt for a window of N. The current average is the window ending at the latest attempt; the best

@@ -136,9 +136,9 @@ void Session::blankNextCell()
     m_grid.setCell(m_attemptCount % m_roundSize + 1, m_attemptCount / m_roundSize + 1, QString());
 }
 
-QString Session::formatResult(ResultValue value) const
+QString Session::resultText(ResultValue value) const
 {
-    return FormatResult(value, 2, m_options.has(ResultItem::ShowMinute));
+    return formatResult(value, 2, m_options.has(ResultItem::ShowMinute));
 }
 
 void Session::setModeLocked(bool locked)
@@ -152,8 +152,8 @@ void Session::setModeLocked(bool locked)
 void Session::layOutGrid(int size)
 {
     m_roundSize = size;
-    m_grid.ClearGrid(size);
-    m_grid.PrepareGrid(size, 0);
+    m_grid.clearGrid(size);
+    m_grid.prepareGrid(size, 0);
 }
 
 void Session::ensureRoundSize()
@@ -164,7 +164,7 @@ void Session::ensureRoundSize()
         layOutGrid(Options::RoundRange.clamp(m_options.round));
 }
 
-void Session::RecordAttempt(int n, ResultValue value)
+void Session::recordAttempt(int n, ResultValue value)
 {
     if (n < 1)
         return;
@@ -204,11 +204,11 @@ void Session::RecordAttempt(int n, ResultValue value)
     }
 
     if (n % m_roundSize == 0)
-        m_grid.PrepareGrid(m_roundSize, 1);
-    m_grid.setCell(position + 1, (n - 1) / m_roundSize + 1, formatResult(value));
+        m_grid.prepareGrid(m_roundSize, 1);
+    m_grid.setCell(position + 1, (n - 1) / m_roundSize + 1, resultText(value));
 }
 
-void Session::UpdateStatistics()
+void Session::updateStatistics()
 {
     if (m_attemptCount != 0 && !m_roundValid.empty()) {
         const int r = m_currentRound;
@@ -220,13 +220,13 @@ void Session::UpdateStatistics()
             figures.stdDev = m_roundValid.sampleStdDev();
 
         const int R = m_roundSize;
-        m_grid.setCell(R + 1, r, formatResult(figures.best));
-        m_grid.setCell(R + 2, r, formatResult(figures.worst));
-        m_grid.setCell(R + 3, r, formatResult(figures.average));
+        m_grid.setCell(R + 1, r, resultText(figures.best));
+        m_grid.setCell(R + 2, r, resultText(figures.worst));
+        m_grid.setCell(R + 3, r, resultText(figures.average));
         // A round whose average is 0 has no stability to show.
         m_grid.setCell(R + 4, r,
                        figures.average != 0
-                           ? StabilityText(figures.stdDev, figures.average, m_locale) + QLatin1Char('%')
+                           ? stabilityText(figures.stdDev, figures.average, m_locale) + QLatin1Char('%')
                            : QString());
 
         RoundFigures &session = m_rounds.front();
@@ -247,15 +247,15 @@ StatusTexts Session::status() const
 {
     const RoundFigures &session = round(0);
     StatusTexts texts;
-    texts.fastest += formatResult(session.best);
-    texts.slowest += formatResult(session.worst);
-    texts.average += formatResult(session.average);
+    texts.fastest += resultText(session.best);
+    texts.slowest += resultText(session.worst);
+    texts.average += resultText(session.average);
     if (session.average != 0)
-        texts.stability += StabilityText(m_sessionStdDev, session.average, m_locale) + QLatin1Char('%');
+        texts.stability += stabilityText(m_sessionStdDev, session.average, m_locale) + QLatin1Char('%');
     return texts;
 }
 
-void Session::ClearResults()
+void Session::clearResults()
 {
     if (m_listener)
         m_listener->aboutToClear();
@@ -273,11 +273,11 @@ void Session::ClearResults()
     if (m_resetTimer)
         m_resetTimer();
     m_grid.cutToFirstRound(m_roundSize);
-    UpdateStatistics();
+    updateStatistics();
     setModeLocked(false);
 }
 
-void Session::ReplayResults()
+void Session::replayResults()
 {
     ensureRoundSize();
     // Given-up and voided counts are not derived from the results and stay.
@@ -296,8 +296,8 @@ void Session::ReplayResults()
     m_currentRound = 1;
     m_replaying = true;
     for (int n = 1; n <= m_attemptCount; ++n) {
-        RecordAttempt(n, time(n));
-        UpdateStatistics();
+        recordAttempt(n, time(n));
+        updateStatistics();
         if (n % m_roundSize == 0)
             ++m_currentRound;
     }
@@ -308,22 +308,22 @@ void Session::ReplayResults()
         m_listener->replayed();
 }
 
-bool Session::ApplyRoundSize(int size)
+bool Session::applyRoundSize(int size)
 {
     if (size == m_roundSize)
         return false;
     layOutGrid(size);
-    ReplayResults();
+    replayResults();
     return true;
 }
 
-int Session::AddAttempt(ResultValue value, const QString &scrambleText)
+int Session::addAttempt(ResultValue value, const QString &scrambleText)
 {
     ensureRoundSize();
     const int n = ++m_attemptCount;
-    RecordAttempt(n, value);
+    recordAttempt(n, value);
     slot(n).scramble = trimScramble(scrambleText);
-    UpdateStatistics();
+    updateStatistics();
     if (n % m_roundSize == 0)
         ++m_currentRound;
     if (m_listener)

@@ -61,11 +61,11 @@ public:
 class SessionListener {
 public:
     virtual ~SessionListener() = default;
-    // Attempt n was recorded by AddAttempt.
+    // Attempt n was recorded by addAttempt.
     virtual void attemptAdded(int n) { (void)n; }
     // A given-up or voided count changed.
     virtual void countsChanged() {}
-    // The results are about to be emptied by ClearResults.
+    // The results are about to be emptied by clearResults.
     virtual void aboutToClear() {}
     // Every stored attempt was recorded again (an import, a new round size).
     virtual void replayed() {}
@@ -111,7 +111,7 @@ public:
     OleDate startStamp(int n) const;
     void setStartStamp(int n, OleDate stamp);
     // Stores a slot's result and scramble without recording it, as an import
-    // does before ReplayResults; the scramble is kept exactly as given.
+    // does before replayResults; the scramble is kept exactly as given.
     void storeAttempt(int n, ResultValue value, const QString &scramble);
     void setAttemptCount(int count);
 
@@ -152,23 +152,23 @@ public:
     // Stores a result under attempt n, counts a DNF or POP, plots a time,
     // keeps the valid-time lists, appends a round row after a round's last
     // attempt and writes the attempt's cell.
-    void RecordAttempt(int n, ResultValue value);
+    void recordAttempt(int n, ResultValue value);
     // Recomputes the current round's and the session's figures, writes the
     // round's summary cells and the status texts.
-    void UpdateStatistics();
+    void updateStatistics();
     // Empties the session; results stay as leftovers that the next attempts
     // overwrite.
-    void ClearResults();
+    void clearResults();
     // Records every stored attempt again, as after an import or a change of
     // the round size.
-    void ReplayResults();
+    void replayResults();
     // Takes a new round size: rebuilds the grid and replays. Does nothing
     // when the size is unchanged; returns whether it changed.
-    bool ApplyRoundSize(int size);
+    bool applyRoundSize(int size);
     // Records the next attempt with its scramble, updates the figures and
     // moves to the next round after a round's last attempt. Returns its
     // number.
-    int AddAttempt(ResultValue value, const QString &scramble);
+    int addAttempt(ResultValue value, const QString &scramble);
 
     // The scramble text as stored: no leading or trailing blanks or control
     // characters.
@@ -185,7 +185,7 @@ private:
     RoundFigures &roundAt(int r);
     void layOutGrid(int size);
     void setModeLocked(bool locked);
-    QString formatResult(ResultValue value) const;
+    QString resultText(ResultValue value) const;
 
     const Options &m_options;
     QLocale m_locale;

@@ -4,7 +4,7 @@
 
 namespace tovo {
 
-QString StabilityText(double s, double m, const QLocale &locale)
+QString stabilityText(double s, double m, const QLocale &locale)
 {
     const double q = 1.0 - s / m;
     const double rounded = roundHalfEven(q / 0.0001) * 0.0001;

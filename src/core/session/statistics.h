@@ -9,6 +9,6 @@ namespace tovo {
 // decimal text without the percent sign: 1 - s/m rounded to four decimals
 // (halves to even), times 100, at most 15 significant digits, with the
 // locale's decimal separator. m must not be 0.
-QString StabilityText(double s, double m, const QLocale &locale);
+QString stabilityText(double s, double m, const QLocale &locale);
 
 }  // namespace tovo

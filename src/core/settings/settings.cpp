@@ -256,7 +256,7 @@ QString saveSettings(QStringView fileText, const Options &options, const Layout 
     return ini.text();
 }
 
-std::optional<QString> LoadConfig(const QString &path, Options &options, Layout &layout)
+std::optional<QString> readSettingsFile(const QString &path, Options &options, Layout &layout)
 {
     const FileBytes file = readFileBytes(path);
     if (file.error)
@@ -266,7 +266,7 @@ std::optional<QString> LoadConfig(const QString &path, Options &options, Layout 
     return std::nullopt;
 }
 
-std::optional<QString> SaveConfig(const QString &path, const Options &options, const Layout &layout)
+std::optional<QString> writeSettingsFile(const QString &path, const Options &options, const Layout &layout)
 {
     // A file that cannot be read is not overwritten: its other lines would
     // be lost.

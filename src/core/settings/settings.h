@@ -30,14 +30,14 @@ std::optional<QString> loadSettings(QStringView fileText, Options &options, Layo
 // settings missing from it are added in the program's writing order.
 QString saveSettings(QStringView fileText, const Options &options, const Layout &layout);
 
-// LoadConfig reads the settings file at `path`; a missing file reads as all
+// readSettingsFile reads the settings file at `path`; a missing file reads as all
 // defaults. The error names the file.
-std::optional<QString> LoadConfig(const QString &path, Options &options, Layout &layout);
+std::optional<QString> readSettingsFile(const QString &path, Options &options, Layout &layout);
 
-// SaveConfig writes every setting into the file at `path`, creating it when
+// writeSettingsFile writes every setting into the file at `path`, creating it when
 // missing, and replaces the file in one step, in GB2312. On failure the
 // previous file stays whole and the error names the file.
-std::optional<QString> SaveConfig(const QString &path, const Options &options, const Layout &layout);
+std::optional<QString> writeSettingsFile(const QString &path, const Options &options, const Layout &layout);
 
 // The cube kinds of the RubikKind setting: every comma ends an item, so a
 // trailing comma adds none while other empty items stay.

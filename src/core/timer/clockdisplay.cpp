@@ -36,7 +36,7 @@ void SolveTimer::setLabelAdjusting(ClockLabel label, const QString &text)
     setLabel(label, text, false);
 }
 
-void SolveTimer::ShowTime(quint32 value, bool hideHundredths)
+void SolveTimer::showTime(quint32 value, bool hideHundredths)
 {
     setLabel(ClockLabel::Hundredths, hideHundredths ? QString() : digit(value % 100 / 10), true);
     setLabel(ClockLabel::Tenths, digit(value % 1000 / 100), false);
@@ -54,7 +54,7 @@ void SolveTimer::ShowTime(quint32 value, bool hideHundredths)
     setLabelAdjusting(ClockLabel::Minutes, minutesText);
 }
 
-void SolveTimer::Timer1Timer()
+void SolveTimer::clockTick()
 {
     const quint32 elapsed = ticksSince(m_startTick);
     // Only the running time is judged, against a limit of at least five
@@ -63,14 +63,14 @@ void SolveTimer::Timer1Timer()
     const qint64 limit = qint64{std::max(m_options.dnfTime, Options::DnfTimeRange.min)} * 1000;
     if (m_phase == Phase::Timing && m_options.autoDnf && m_options.mode == Mode::Practice
         && elapsed > limit) {
-        CancelAttempt();
+        cancelAttempt();
         setStatusText(QStringLiteral("DNF...."));
         return;
     }
-    ShowTime(elapsed, false);
+    showTime(elapsed, false);
 }
 
-void SolveTimer::tmWatchTimer()
+void SolveTimer::inspectionTick()
 {
     const quint32 elapsed = ticksSince(m_startTick);
     const qint64 remaining = qint64{Options::WatchRange.clamp(m_options.watchTime)} * 1000 - elapsed;
@@ -78,7 +78,7 @@ void SolveTimer::tmWatchTimer()
         m_devices.watchTimer.stop();
         return;
     }
-    ShowTime(static_cast<quint32>(remaining), true);
+    showTime(static_cast<quint32>(remaining), true);
     if (remaining > 3000 && remaining < 3400)
         m_view->beep();
 }

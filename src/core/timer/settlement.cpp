@@ -6,28 +6,28 @@
 
 namespace tovo {
 
-void SolveTimer::SettleAttempt(ResultValue value)
+void SolveTimer::settleAttempt(ResultValue value)
 {
-    const int n = m_session.AddAttempt(value, m_scramble);
-    ShowTime(0, false);
+    const int n = m_session.addAttempt(value, m_scramble);
+    showTime(0, false);
     setGrade(QString());
     if (m_options.has(ResultItem::AutoGenerate) && n % m_session.roundSize() == 0)
-        btnRoundClick();
-    ResetTimer();
+        writeRoundReport();
+    returnToRest();
     m_leftHand = m_rightHand = false;
 }
 
-void SolveTimer::CancelAttempt()
+void SolveTimer::cancelAttempt()
 {
-    ShowTime(0, false);
+    showTime(0, false);
     setGrade(QString());
     if (m_phase == Phase::Timing)
         m_session.countAbandoned();
     if (m_phase == Phase::Finished)
         m_session.countVoided();
-    UpdateCounts();
+    updateCounts();
     releaseCursor();
-    ResetTimer();
+    returnToRest();
 }
 
 void SolveTimer::settleOrRecord(ResultValue value)
@@ -38,15 +38,15 @@ void SolveTimer::settleOrRecord(ResultValue value)
     const RoundFigures &round = m_session.round(m_session.currentRound());
     if (m_options.mode == Mode::Competition && round.dnfs + round.pops != 0)
         return;
-    SettleAttempt(value);
+    settleAttempt(value);
 }
 
-void SolveTimer::BtnCancelClick()
+void SolveTimer::recordDnf()
 {
     settleOrRecord(DnfValue);
 }
 
-void SolveTimer::BtnExecuteClick()
+void SolveTimer::recordPop()
 {
     settleOrRecord(PopValue);
 }
@@ -60,7 +60,7 @@ void SolveTimer::setCurrentCell(int column, int row)
     m_view->currentCellChanged();
 }
 
-void SolveTimer::sgCubeDblClick()
+void SolveTimer::recallCurrentCell()
 {
     if (attemptUnderWay())
         return;
@@ -76,7 +76,7 @@ void SolveTimer::sgCubeDblClick()
         m_view->scrambleChanged();
     }
     if (isValidTime(m_session.time(n)))
-        ShowTime(m_session.time(n), false);
+        showTime(m_session.time(n), false);
 }
 
 void SolveTimer::showReport(const std::optional<QString> &report)
@@ -87,19 +87,19 @@ void SolveTimer::showReport(const std::optional<QString> &report)
     m_view->reportChanged();
 }
 
-void SolveTimer::btnRoundClick()
+void SolveTimer::writeRoundReport()
 {
-    showReport(m_reports.RoundReport(m_currentRow));
+    showReport(m_reports.roundReport(m_currentRow));
 }
 
-void SolveTimer::btnTotalClick()
+void SolveTimer::writeSessionReport()
 {
-    showReport(m_reports.TotalReport());
+    showReport(m_reports.totalReport());
 }
 
-void SolveTimer::ClearResults()
+void SolveTimer::clearResults()
 {
-    m_session.ClearResults();
+    m_session.clearResults();
 }
 
 }  // namespace tovo

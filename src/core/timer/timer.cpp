@@ -31,7 +31,7 @@ SolveTimer::SolveTimer(Session &session, const Options &options, ScrambleGenerat
     // However the results are cleared (the tool bar, a replacing import),
     // the timer rests and the grid's current cell is back in its one round row.
     m_session.setResetTimer([this] {
-        ResetTimer();
+        returnToRest();
         setCurrentCell(m_currentColumn, 1);
     });
 }
@@ -90,7 +90,7 @@ void SolveTimer::releaseCursor()
     m_view->confineCursor(false);
 }
 
-void SolveTimer::sgCubeKeyDown(Key key, EventTime time)
+void SolveTimer::keyDown(Key key, EventTime time)
 {
     // The stop takes its reading before anything else happens.
     const quint32 now = m_devices.ticks.tickCount();
@@ -116,14 +116,14 @@ void SolveTimer::sgCubeKeyDown(Key key, EventTime time)
         const bool competition = m_options.mode == Mode::Competition;
         if (m_phase == Phase::Stopped && m_devices.watchTimer.isActive()) {
             m_devices.watchTimer.stop();
-            ShowTime(0, false);
+            showTime(0, false);
             return;
         }
         if (m_phase == Phase::Timing || m_phase == Phase::Finished) {
             if (competition)
                 return;
             const bool showPop = m_phase == Phase::Timing && m_options.autoPop;
-            CancelAttempt();
+            cancelAttempt();
             if (showPop)
                 setStatusText(QStringLiteral("POP...."));
             return;
@@ -170,7 +170,7 @@ void SolveTimer::arm()
     setCurrentCell(count % size + 1, row);
 
     if (!m_devices.watchTimer.isActive())
-        ShowTime(0, false);
+        showTime(0, false);
 }
 
 void SolveTimer::stop()
@@ -178,21 +178,21 @@ void SolveTimer::stop()
     m_phase = Phase::Finished;
     m_submitArmed = false;
     m_devices.clockTimer.stop();
-    ShowTime(m_elapsed, false);
+    showTime(m_elapsed, false);
     setStatusText(QStringLiteral("Finished!"));
-    setGrade(GradeComment(m_elapsed, m_options));
+    setGrade(gradeComment(m_elapsed, m_options));
     setStatus(m_statusText, StatusColor::Green);
     releaseCursor();
 }
 
-void SolveTimer::sgCubeKeyUp(Key key, EventTime time)
+void SolveTimer::keyUp(Key key, EventTime time)
 {
     const quint32 now = m_devices.ticks.tickCount();
 
     // Submitting takes two releases of Enter or Space after the stop.
     if ((key == Key::Enter || key == Key::Space) && m_phase == Phase::Finished) {
         if (m_submitArmed) {
-            SettleAttempt(m_elapsed);
+            settleAttempt(m_elapsed);
             m_leftHand = m_rightHand = false;
             return;
         }
@@ -211,7 +211,7 @@ void SolveTimer::sgCubeKeyUp(Key key, EventTime time)
     switch (m_phase) {
     case Phase::Stopped:
     case Phase::Arming:
-        ResetTimer();
+        returnToRest();
         break;
     case Phase::Armed:
         m_startTick = now;
@@ -240,7 +240,7 @@ void SolveTimer::start()
     }
 }
 
-void SolveTimer::tmPressTimer()
+void SolveTimer::pressTick()
 {
     if (m_phase == Phase::Arming && m_leftHand && m_rightHand)
         ++m_pressTicks;
@@ -248,42 +248,42 @@ void SolveTimer::tmPressTimer()
         m_phase = Phase::Armed;
 }
 
-void SolveTimer::ResetTimer()
+void SolveTimer::returnToRest()
 {
     m_pressTicks = 0;
     m_phase = Phase::Stopped;
     m_devices.clockTimer.stop();
     m_devices.pressTimer.stop();
     setStatus(QStringLiteral("Stop..."), StatusColor::Black);
-    NewScramble();
-    UpdateCounts();
+    newScramble();
+    updateCounts();
     releaseCursor();
 }
 
-void SolveTimer::NewScramble()
+void SolveTimer::newScramble()
 {
     const QString kind = m_options.selectedCubeKind();
     const ScrambleMode mode = m_options.randomState ? ScrambleMode::RandomState : ScrambleMode::RandomMoves;
     // Never wait for the solver's tables here: show that the scramble is
     // coming and let the view ask again.
-    if (!ScrambleGenerator::Ready(kind, mode)) {
+    if (!ScrambleGenerator::ready(kind, mode)) {
         m_scramble = QString::fromUtf16(PendingScrambleText);
         m_view->scrambleChanged();
         m_view->scramblePending();
         return;
     }
-    m_scramble = m_scrambles.NewScramble(kind, Options::ScrambleLengthRange.clamp(m_options.scrambleLength), mode);
+    m_scramble = m_scrambles.newScramble(kind, Options::ScrambleLengthRange.clamp(m_options.scrambleLength), mode);
     m_view->scrambleChanged();
 }
 
-void SolveTimer::BtnNewsgroupsClick()
+void SolveTimer::requestNewScramble()
 {
     if (attemptUnderWay())
         return;
-    NewScramble();
+    newScramble();
 }
 
-void SolveTimer::UpdateCounts()
+void SolveTimer::updateCounts()
 {
     const RoundFigures &session = m_session.round(0);
     m_counts = QStringLiteral(" 测试") + QString::number(m_session.attemptCount())

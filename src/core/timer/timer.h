@@ -107,11 +107,11 @@ public:
     int currentRow() const { return m_currentRow; }
 
     // Keys and ticks. A key event may bring the time it happened.
-    void sgCubeKeyDown(Key key, EventTime time = std::nullopt);
-    void sgCubeKeyUp(Key key, EventTime time = std::nullopt);
-    void tmPressTimer();
-    void Timer1Timer();
-    void tmWatchTimer();
+    void keyDown(Key key, EventTime time = std::nullopt);
+    void keyUp(Key key, EventTime time = std::nullopt);
+    void pressTick();
+    void clockTick();
+    void inspectionTick();
     // A page change is refused while the clock runs.
     bool allowsPageChange() const { return m_phase != Phase::Timing; }
     // Timing, or stopped and waiting for its verdict: the attempt keeps its
@@ -120,29 +120,29 @@ public:
 
     // Returns to rest: phase Stopped, clock and hold timers off, a new
     // scramble, the counters.
-    void ResetTimer();
-    void ShowTime(quint32 value, bool hideHundredths);
-    void NewScramble();
+    void returnToRest();
+    void showTime(quint32 value, bool hideHundredths);
+    void newScramble();
     // The tool bar's new scramble: not while an attempt is under way, which
     // keeps the scramble it is solved from until it is settled.
-    void BtnNewsgroupsClick();
-    void UpdateCounts();
+    void requestNewScramble();
+    void updateCounts();
 
     // Verdicts.
-    void SettleAttempt(ResultValue value);
-    void CancelAttempt();
-    void BtnCancelClick();   // record the stopped attempt as DNF
-    void BtnExecuteClick();  // record the stopped attempt as POP
+    void settleAttempt(ResultValue value);
+    void cancelAttempt();
+    void recordDnf();   // record the stopped attempt as DNF
+    void recordPop();  // record the stopped attempt as POP
 
     // Grid and reports.
     void setCurrentCell(int column, int row);
     // Recalls the current cell's scramble and time; not while an attempt is
     // under way, which would take another attempt's scramble.
-    void sgCubeDblClick();
-    void btnRoundClick();
-    void btnTotalClick();
+    void recallCurrentCell();
+    void writeRoundReport();
+    void writeSessionReport();
     // The session was cleared or replaced: start the counters afresh.
-    void ClearResults();
+    void clearResults();
 
 private:
     void setStatus(const QString &text, StatusColor color);
