@@ -7,6 +7,7 @@
 //
 // Without --session the session with the most attempts is opened.
 #include "tooloptions.h"
+#include <widgets/objectnames.h>
 
 #include <historypage/historypage.h>
 #include <shell/mainwindow.h>
@@ -97,7 +98,7 @@ int main(int argc, char *argv[])
         }
         page.selectIds({sessionId});
         timer.restart();
-        page.findChild<QAction *>(QStringLiteral("actHistoryOpen"))->trigger();
+        page.findChild<QAction *>(QLatin1String(tovo::objectNames::HistoryOpenAction))->trigger();
         draw(window);
         opening.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
         if (window.pages().currentIndex() != tovo::MainWindow::TimerPageIndex)

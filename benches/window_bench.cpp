@@ -5,6 +5,7 @@
 // random-state scrambles on and prints when the window showed and when the
 // first random-state scramble replaced the placeholder, counted from the
 // start of main.
+#include <widgets/objectnames.h>
 #include <shell/mainwindow.h>
 
 #include <scrambles/scramble.h>
@@ -41,7 +42,7 @@ int main(int argc, char *argv[])
     if (mode == u"randomstate") {
         QCoreApplication::processEvents();
         const qint64 shown = sinceStart.elapsed();
-        const auto *label = window.findChild<QLabel *>(QStringLiteral("lbRndStep"));
+        const auto *label = window.findChild<QLabel *>(QLatin1String(tovo::objectNames::ScrambleText));
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, &app, [&] {
             if (label->text() != QStringView(tovo::PendingScrambleText)) {

@@ -74,8 +74,8 @@ private:
     std::unique_ptr<Harness> &h = f.h;
     std::vector<quint32> results;
 
-    QTableView *table() { return h->find<QTableView>("sgAverages"); }
-    QTableView *grid() { return h->find<QTableView>("sgCube"); }
+    QTableView *table() { return h->find<QTableView>(objectNames::AveragesTable); }
+    QTableView *grid() { return h->find<QTableView>(objectNames::ResultsGrid); }
     QString shown(int row, int column) { return table()->model()->index(row, column).data().toString(); }
 
     // Imports the attempts as a results file.
@@ -86,7 +86,7 @@ private:
             file += QByteArray::number(v) + "@R U F@\r\n";
         QVERIFY(writeFile(f.path(QStringLiteral("import.txt")), file));
         h->fileNames = {f.path(QStringLiteral("import.txt"))};
-        h->trigger("btnOpen");
+        h->trigger(objectNames::ImportResultsAction);
         QVERIFY2(h->errors.isEmpty(), qPrintable(h->errors.join(u'\n')));
         results = values;
     }
@@ -200,7 +200,7 @@ private Q_SLOTS:
         QCOMPARE(shown(1, 0), QStringLiteral("12.00"));
 
         h->answers = {QMessageBox::Yes};
-        h->trigger("btnClear");
+        h->trigger(objectNames::ClearResultsAction);
         for (int r = 0; r < 6; ++r) {
             QCOMPARE(shown(r, 0), QString());
             QCOMPARE(shown(r, 1), QString());
@@ -244,7 +244,7 @@ private Q_SLOTS:
     {
         h->window->options().set(ResultItem::ShowMinute, true);
         import(session120());
-        QAction *copy = h->find<QAction>("actCopyAverages");
+        QAction *copy = h->find<QAction>(objectNames::CopyAveragesAction);
         QVERIFY(copy);
         QCOMPARE(copy->text(), QStringLiteral("复制统计"));
         QVERIFY(table()->actions().contains(copy));

@@ -47,7 +47,7 @@ private:
     WindowFixture f;
     std::unique_ptr<Harness> &h = f.h;
 
-    QTableView *grid() { return h->find<QTableView>("sgCube"); }
+    QTableView *grid() { return h->find<QTableView>(objectNames::ResultsGrid); }
     QHeaderView *columns() { return grid()->horizontalHeader(); }
     // The widths of the grid's columns, the round labels' first.
     std::vector<int> widths()
@@ -68,7 +68,7 @@ private:
     void setRoundSize(int size)
     {
         h->tap(Qt::Key_F3);
-        h->find<QSpinBox>("edRound")->setValue(size);
+        h->find<QSpinBox>(objectNames::RoundSize)->setValue(size);
         h->tap(Qt::Key_F2);
     }
 
@@ -84,8 +84,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("column");          // model column of the current cell
         QTest::addColumn<QColor>("expected");
         QTest::addColumn<bool>("highlightedText");  // the selection's text colour shows
-        QTest::newRow("DNF") << QByteArray("BtnCancel") << 0 << QColor(0xC0, 0xC0, 0xC0) << false;
-        QTest::newRow("POP") << QByteArray("BtnExecute") << 0 << QColor(0xC0, 0xC0, 0xC0) << false;
+        QTest::newRow("DNF") << QByteArray(objectNames::DnfAction) << 0 << QColor(0xC0, 0xC0, 0xC0) << false;
+        QTest::newRow("POP") << QByteArray(objectNames::PopAction) << 0 << QColor(0xC0, 0xC0, 0xC0) << false;
         QTest::newRow("best") << QByteArray() << 12 << QColor(Qt::blue) << false;
         QTest::newRow("worst") << QByteArray() << 13 << QColor(Qt::red) << false;
         QTest::newRow("average") << QByteArray() << 14 << QColor(0x00, 0x80, 0x00) << false;
@@ -166,13 +166,13 @@ private Q_SLOTS:
         for (int i = 0; i < 13; ++i)
             h->solve(10000);
         h->answers = {QMessageBox::Yes};
-        h->trigger("btnClear");
+        h->trigger(objectNames::ClearResultsAction);
         QCOMPARE(widths(), fitted);
 
         // A new round size: every column the default width, that of the fit.
         setRoundSize(5);
         QCOMPARE(widths(), std::vector<int>(10, 50));
-        h->trigger("BtnCenterJustify");
+        h->trigger(objectNames::DefaultWidthsAction);
         QCOMPARE(widths(), fitColumnWidths(65 * 10, 10));
         setRoundSize(6);
         QCOMPARE(widths(), std::vector<int>(11, 64));
@@ -190,7 +190,7 @@ private Q_SLOTS:
         QFETCH(int, windowWidth);
         h->window->resize(windowWidth, 700);
         QCoreApplication::processEvents();
-        auto *pages = h->find<QTabWidget>("RzPageControl1");
+        auto *pages = h->find<QTabWidget>(objectNames::Pages);
         const QRect tabs(pages->tabBar()->mapTo(h->window.get(), QPoint(0, 0)), pages->tabBar()->size());
         const QRect bar(h->window->toolBar().mapTo(h->window.get(), QPoint(0, 0)), h->window->toolBar().size());
         QCOMPARE(bar.left(), std::max(MainWindow::ToolBarLeft, tabs.right() + 1));
@@ -218,18 +218,18 @@ private Q_SLOTS:
         QVERIFY(writeFile(f.path(QStringLiteral("many.txt")), file));
         h->fileNames = {f.path(QStringLiteral("many.txt"))};
         h->answers = {QMessageBox::No};
-        h->trigger("btnOpen");
+        h->trigger(objectNames::ImportResultsAction);
         QCoreApplication::processEvents();
         QCOMPARE(h->window->session().attemptCount(), 80);
         QCOMPARE(h->window->width(), 800);
         QVERIFY(h->window->minimumWidth() <= 800);
         // A message is shown whole beside the panes, which give way to it.
-        auto *message = h->find<QLabel>("slbMessage");
+        auto *message = h->find<QLabel>(objectNames::MessagePane);
         h->window->timerPage().showStatusMessage(QStringLiteral("请先提交、记录或作废本次成绩，再导入历史成绩"));
         QCoreApplication::processEvents();
         QCOMPARE(message->width(), message->sizeHint().width());
         QCOMPARE(h->window->width(), 800);
-        for (const char *pane : {"slbCount", "slbFast", "slbAve", "slbCStart"})
+        for (const char *pane : {objectNames::CountsPane, objectNames::FastestPane, objectNames::AveragePane, objectNames::CtrlStartPane})
             QVERIFY2(h->find<QLabel>(pane)->isVisible() && h->find<QLabel>(pane)->width() > 10, pane);
         h->window->close();
         QVERIFY(readFile(f.settings).contains("Width=800"));

@@ -72,21 +72,21 @@ private Q_SLOTS:
         h->tap(Qt::Key_Escape);
         h->start();
         h->stopAfter(7000);
-        h->trigger("BtnCancel");
+        h->trigger(objectNames::DnfAction);
         h->window->options().mode = Mode::Practice;
         h->start();
         h->stopAfter(7500);
-        h->trigger("BtnExecute");
+        h->trigger(objectNames::PopAction);
         const QStringList before = shown();
         QCOMPARE(h->window->session().attemptCount(), 5);
-        QVERIFY(h->text("slbCount").contains(QStringLiteral("放弃1 | 作废1")));
+        QVERIFY(h->text(objectNames::CountsPane).contains(QStringLiteral("放弃1 | 作废1")));
         QVERIFY2(h->errors.isEmpty(), qPrintable(h->errors.join(u'\n')));
 
         // The window goes without closing, as when the process is killed.
         f.restart();
         QVERIFY2(h->errors.isEmpty(), qPrintable(h->errors.join(u'\n')));
         QCOMPARE(shown(), before);
-        QVERIFY(!h->find<QGroupBox>("rgMode")->isEnabled());
+        QVERIFY(!h->find<QGroupBox>(objectNames::Mode)->isEnabled());
 
         // Timing goes on into the same history session.
         const qint64 id = *h->window->historySessionId();
@@ -100,7 +100,7 @@ private Q_SLOTS:
         solveSome(2);
         const qint64 first = *h->window->historySessionId();
         h->answers = {QMessageBox::Yes};
-        h->trigger("btnClear");
+        h->trigger(objectNames::ClearResultsAction);
         QCOMPARE(h->window->historySessionId(), std::nullopt);
         f.restart();
         // The cleared session was ended: nothing comes back.
@@ -118,12 +118,12 @@ private Q_SLOTS:
         const qint64 older = *h->window->historySessionId();
         const QStringList olderShown = shown();
         h->answers = {QMessageBox::Yes};
-        h->trigger("btnClear");
+        h->trigger(objectNames::ClearResultsAction);
         solveSome(2);
         const qint64 newer = *h->window->historySessionId();
 
         h->tap(Qt::Key_F4);
-        auto *pages = h->find<QTabWidget>("RzPageControl1");
+        auto *pages = h->find<QTabWidget>(objectNames::Pages);
         QCOMPARE(pages->currentIndex(), MainWindow::HistoryPageIndex);
         HistoryPage &page = h->window->historyPage();
         const QAbstractItemModel *list = page.list()->model();
@@ -146,7 +146,7 @@ private Q_SLOTS:
         QCOMPARE(list->rowCount(), 2);
 
         page.selectIds({older});
-        page.findChild<QAction *>(QStringLiteral("actHistoryOpen"))->trigger();
+        page.findChild<QAction *>(QLatin1String(objectNames::HistoryOpenAction))->trigger();
         QCOMPARE(pages->currentIndex(), MainWindow::TimerPageIndex);
         QCOMPARE(*h->window->historySessionId(), older);
         QCOMPARE(shown(), olderShown);
@@ -155,7 +155,7 @@ private Q_SLOTS:
         page.selectIds({newer});
         h->questions.clear();
         h->answers = {QMessageBox::Yes};
-        page.findChild<QAction *>(QStringLiteral("actHistoryDelete"))->trigger();
+        page.findChild<QAction *>(QLatin1String(objectNames::HistoryDeleteAction))->trigger();
         QCOMPARE(h->questions.size(), 1);
         QVERIFY(h->questions.constFirst().endsWith(QStringLiteral("删除所选的历史成绩？此操作不能撤销。")));
         QCOMPARE(list->rowCount(), 1);
@@ -171,7 +171,7 @@ private Q_SLOTS:
         const QStringList old = shown();
         const qint64 first = *h->window->historySessionId();
         h->answers = {QMessageBox::Yes};
-        h->trigger("btnClear");
+        h->trigger(objectNames::ClearResultsAction);
         h->window->options().round = 12;
         h->window->selectPage(MainWindow::OptionsPageIndex);
         h->window->selectPage(MainWindow::TimerPageIndex);
@@ -229,7 +229,7 @@ private Q_SLOTS:
 
         solveSome(2);
         QCOMPARE(h->window->session().attemptCount(), 2);
-        h->trigger("BtnSaveAll");
+        h->trigger(objectNames::SaveHistoryAction);
         QVERIFY(!statusMessage().isEmpty());
         QCOMPARE(h->errors.size(), 1);
         h.reset();
@@ -253,7 +253,7 @@ private Q_SLOTS:
         QVERIFY(writeFile(f.path(QStringLiteral("many.txt")), lines));
         h->fileNames = {f.path(QStringLiteral("many.txt"))};
         h->answers = {QMessageBox::No};  // appended
-        h->trigger("btnOpen");
+        h->trigger(objectNames::ImportResultsAction);
         solveSome(3);
         QCOMPARE(h->window->session().attemptCount(), 504);
         QCOMPARE(h->errors.size(), 1);
@@ -264,7 +264,7 @@ private Q_SLOTS:
             QSqlQuery q(store->database());
             QVERIFY(q.exec(QStringLiteral("PRAGMA max_page_count = 1000000")));
         }
-        h->trigger("BtnSaveAll");
+        h->trigger(objectNames::SaveHistoryAction);
         QCOMPARE(statusMessage(), QStringLiteral("已保存到历史记录：本次共 504 次成绩"));
         QCOMPARE(stored()->attempts.size(), std::size_t{504});
         QCOMPARE(h->errors.size(), 1);
@@ -284,15 +284,15 @@ private Q_SLOTS:
         QCOMPARE(h->questions.value(0), h->window->windowTitle() + QStringLiteral("|成绩尚未保存到历史记录，是否保存？"));
 
         const QStringList panes = h->shownResults();
-        h->trigger("BtnSaveAll");
+        h->trigger(objectNames::SaveHistoryAction);
         QCOMPARE(statusMessage(), QStringLiteral("已保存到历史记录：本次共 2 次成绩"));
         // The message stands beside the panes, which stay shown.
-        for (const char *pane : {"slbCount", "slbFast", "slbSlow", "slbAve", "slbStd", "slbCStart", "slbSStop"})
+        for (const char *pane : {objectNames::CountsPane, objectNames::FastestPane, objectNames::SlowestPane, objectNames::AveragePane, objectNames::StabilityPane, objectNames::CtrlStartPane, objectNames::SpaceStopPane})
             QVERIFY2(h->find<QLabel>(pane)->isVisible(), pane);
-        QVERIFY(h->find<QStatusBar>("RzStatusBar1")->currentMessage().isEmpty());
+        QVERIFY(h->find<QStatusBar>(objectNames::StatusBar)->currentMessage().isEmpty());
         QCOMPARE(h->shownResults(), panes);
         QCOMPARE(stored()->attempts.size(), std::size_t{2});
-        h->trigger("BtnSaveAll");
+        h->trigger(objectNames::SaveHistoryAction);
         QCOMPARE(statusMessage(), QStringLiteral("历史记录里已有本次全部 2 次成绩"));
 
         // Everything is in the history: closing asks nothing.

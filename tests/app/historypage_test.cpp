@@ -175,7 +175,7 @@ private Q_SLOTS:
                                      QStringLiteral("10.87"), QStringLiteral("100%"), QStringLiteral("11.23"),
                                      QString(), QStringLiteral("0:00:54"), QStringLiteral("周赛")}));
         QCOMPARE(list()->headerData(9, Qt::Horizontal).toString(), QStringLiteral("最佳ao12"));
-        QVERIFY(!page->findChild<QLabel *>(QStringLiteral("lbHistoryState"))->isVisible());
+        QVERIFY(!page->findChild<QLabel *>(QLatin1String(objectNames::HistoryState))->isVisible());
     }
 
     void headersSortByNumber_data()
@@ -215,7 +215,7 @@ private Q_SLOTS:
         store->add(row(at(3, 2, 20), QStringLiteral("二阶"), 4000));
         open(store.get());
 
-        auto *kinds = page->findChild<QComboBox *>(QStringLiteral("cbHistoryKind"));
+        auto *kinds = page->findChild<QComboBox *>(QLatin1String(objectNames::HistoryKind));
         QCOMPARE(kinds->count(), 2);
         QCOMPARE(kinds->currentText(), QStringLiteral("三阶"));  // the newest session's kind
         HistoryChart *chart = page->chart();
@@ -230,7 +230,7 @@ private Q_SLOTS:
         QCOMPARE(chart->pointText(best[0]),
                  QStringLiteral("2024-03-01\n最快 11.00\n平均 12.50（24 次）\n最佳ao5 13.00"));
 
-        auto *ao5 = page->findChild<QCheckBox *>(QStringLiteral("chkHistoryAo5"));
+        auto *ao5 = page->findChild<QCheckBox *>(QLatin1String(objectNames::ShowHistoryAo5));
         QTest::mouseClick(ao5, Qt::LeftButton, {}, QPoint(4, ao5->height() / 2));
         QVERIFY(!chart->series(HistoryChart::BestAo5)->isVisible());
 
@@ -260,7 +260,7 @@ private Q_SLOTS:
         QCOMPARE(page->selectedIds(), std::vector<qint64>({newer, older}));
         const QString path = dir.filePath(QStringLiteral("export"));
         fileNames.push_back(path);
-        page->findChild<QToolButton *>(QStringLiteral("btnHistoryExport"))->click();
+        page->findChild<QToolButton *>(QLatin1String(objectNames::HistoryExportButton))->click();
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
 
         const ParsedResults parsed = parseResults(readFile(path + QStringLiteral(".txt")), pinnedDates());
@@ -295,7 +295,7 @@ private Q_SLOTS:
         QVERIFY(writeFile(path, "before"));
         fileNames.push_back(path);
         clickRow(0);
-        action("actHistoryExport")->trigger();
+        action(objectNames::HistoryExportAction)->trigger();
         QCOMPARE(errors.size(), 1);
         QVERIFY2(errors[0].contains(named), qPrintable(errors[0]));
         QCOMPARE(readFile(path), QByteArray("before"));
@@ -317,7 +317,7 @@ private Q_SLOTS:
         open(store.get());
         clickRow(0);
         texts.push_back(note);
-        action("actHistoryNote")->trigger();
+        action(objectNames::HistoryNoteAction)->trigger();
         QCOMPARE(errors.isEmpty(), kept);
         // A refused note never reaches the store.
         QCOMPARE(store->noteCalls, kept ? 1 : 0);
@@ -335,12 +335,12 @@ private Q_SLOTS:
         open(store.get());
         page->selectIds({a, c});
         answers.push_back(QMessageBox::No);
-        action("actHistoryDelete")->trigger();
+        action(objectNames::HistoryDeleteAction)->trigger();
         QCOMPARE(questions, QStringList{QStringLiteral("删除|删除所选的历史成绩？此操作不能撤销。")});
         QCOMPARE(list()->rowCount(), 3);
 
         answers.push_back(QMessageBox::Yes);
-        page->findChild<QToolButton *>(QStringLiteral("btnHistoryDelete"))->click();
+        page->findChild<QToolButton *>(QLatin1String(objectNames::HistoryDeleteButton))->click();
         QVERIFY(!store->has(a) && store->has(b) && !store->has(c));
         QCOMPARE(list()->rowCount(), 1);
         QCOMPARE(list()->index(0, 0).data(HistoryListModel::IdRole).toLongLong(), b);
@@ -355,14 +355,14 @@ private Q_SLOTS:
         page->setHeldSession(held);
         page->selectIds({a, held});
         answers.push_back(QMessageBox::Yes);
-        action("actHistoryDelete")->trigger();
+        action(objectNames::HistoryDeleteAction)->trigger();
         QVERIFY(questions.isEmpty());
         QCOMPARE(errors.size(), 1);
         QVERIFY2(errors[0].contains(QStringLiteral("计时页")), qPrintable(errors[0]));
         QVERIFY(store->has(a) && store->has(held));
 
         page->setHeldSession(std::nullopt);
-        action("actHistoryDelete")->trigger();
+        action(objectNames::HistoryDeleteAction)->trigger();
         QVERIFY(!store->has(a) && !store->has(held));
     }
 
@@ -372,15 +372,15 @@ private Q_SLOTS:
         const qint64 b = store->add(row(at(3, 2, 9), QStringLiteral("三阶"), 10000));
         open(store.get());
         QSignalSpy opened(page.get(), &HistoryPage::openRequested);
-        QVERIFY(!action("actHistoryOpen")->isEnabled());
+        QVERIFY(!action(objectNames::HistoryOpenAction)->isEnabled());
         page->selectIds({a, b});
-        QVERIFY(!action("actHistoryOpen")->isEnabled());
-        QVERIFY(!action("actHistoryNote")->isEnabled());
-        QVERIFY(action("actHistoryExport")->isEnabled());
+        QVERIFY(!action(objectNames::HistoryOpenAction)->isEnabled());
+        QVERIFY(!action(objectNames::HistoryNoteAction)->isEnabled());
+        QVERIFY(action(objectNames::HistoryExportAction)->isEnabled());
         clickRow(1);
         QTest::mouseDClick(page->list()->viewport(), Qt::LeftButton, {},
                            page->list()->visualRect(list()->index(1, 0)).center());
-        action("actHistoryOpen")->trigger();
+        action(objectNames::HistoryOpenAction)->trigger();
         QCOMPARE(opened.size(), 2);
         QCOMPARE(opened[0][0].toLongLong(), a);
         QCOMPARE(opened[1][0].toLongLong(), a);
@@ -394,7 +394,7 @@ private Q_SLOTS:
     void withoutAStoreNothingIsOffered()
     {
         open(nullptr);
-        auto *state = page->findChild<QLabel *>(QStringLiteral("lbHistoryState"));
+        auto *state = page->findChild<QLabel *>(QLatin1String(objectNames::HistoryState));
         QVERIFY(state->isVisible());
         QVERIFY2(state->text().contains(QStringLiteral("不可用")), qPrintable(state->text()));
         for (QAction *command : page->list()->actions())
@@ -408,11 +408,11 @@ private Q_SLOTS:
         store->failure = QStringLiteral("无法读取历史数据库“history.db”：磁盘已满");
         open(store.get());
         QCOMPARE(list()->rowCount(), 0);
-        QCOMPARE(page->findChild<QLabel *>(QStringLiteral("lbHistoryState"))->text(), *store->failure);
+        QCOMPARE(page->findChild<QLabel *>(QLatin1String(objectNames::HistoryState))->text(), *store->failure);
         store->failure.reset();
         page->refresh();
         QCOMPARE(list()->rowCount(), 1);
-        QVERIFY(!page->findChild<QLabel *>(QStringLiteral("lbHistoryState"))->isVisible());
+        QVERIFY(!page->findChild<QLabel *>(QLatin1String(objectNames::HistoryState))->isVisible());
     }
 };
 
@@ -443,7 +443,7 @@ private Q_SLOTS:
 
     void historyIsTheSecondTab()
     {
-        auto *pages = h->find<QTabWidget>("RzPageControl1");
+        auto *pages = h->find<QTabWidget>(objectNames::Pages);
         QStringList tabs;
         for (int i = 0; i < pages->count(); ++i)
             tabs << pages->tabText(i);
@@ -454,7 +454,7 @@ private Q_SLOTS:
 
     void f4ShowsTheListReadAgainButNotWhileTiming()
     {
-        auto *pages = h->find<QTabWidget>("RzPageControl1");
+        auto *pages = h->find<QTabWidget>(objectNames::Pages);
         h->start();
         h->tap(Qt::Key_F4);
         QCOMPARE(pages->currentIndex(), MainWindow::TimerPageIndex);

@@ -53,21 +53,21 @@ private Q_SLOTS:
 
     void wholeAttemptLandsInGridAndPanes()
     {
-        QCOMPARE(h->text("lbStatus"), QStringLiteral("Stop..."));
+        QCOMPARE(h->text(objectNames::StatusWord), QStringLiteral("Stop..."));
         h->leftCtrl(true);
         h->rightCtrl(true);
-        QCOMPARE(h->text("lbStatus"), QStringLiteral("Ready?"));
+        QCOMPARE(h->text(objectNames::StatusWord), QStringLiteral("Ready?"));
         for (int i = 0; i < 3; ++i)
             h->window->timer().pressTick();
         h->window->keyboard().repeatTick();
-        QCOMPARE(h->text("lbStatus"), QStringLiteral("Go!"));
+        QCOMPARE(h->text(objectNames::StatusWord), QStringLiteral("Go!"));
         h->rightCtrl(false);
-        QCOMPARE(h->text("lbStatus"), QStringLiteral("Cubing..."));
+        QCOMPARE(h->text(objectNames::StatusWord), QStringLiteral("Cubing..."));
 
         h->stopAfter(12345);
-        QCOMPARE(h->text("lbStatus"), QStringLiteral("Finished!"));
-        QCOMPARE(h->find<QWidget>("panTimer")->accessibleName(), QStringLiteral("12.34"));
-        QCOMPARE(h->text("lbSec") + h->text("lbDot") + h->text("lbMs100") + h->text("lbMs10"),
+        QCOMPARE(h->text(objectNames::StatusWord), QStringLiteral("Finished!"));
+        QCOMPARE(h->find<QWidget>(objectNames::ClockPanel)->accessibleName(), QStringLiteral("12.34"));
+        QCOMPARE(h->text(objectNames::SecondsLabel) + h->text(objectNames::DecimalPoint) + h->text(objectNames::TenthsLabel) + h->text(objectNames::HundredthsLabel),
                  QStringLiteral("12.34"));
 
         h->tap(Qt::Key_Return);
@@ -75,31 +75,31 @@ private Q_SLOTS:
         h->tap(Qt::Key_Return);
         QCOMPARE(h->window->session().attemptCount(), 1);
 
-        auto *grid = h->find<QTableView>("sgCube");
+        auto *grid = h->find<QTableView>(objectNames::ResultsGrid);
         QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("12.34"));
         QCOMPARE(grid->model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("第1轮"));
-        QCOMPARE(h->text("slbCount"), QStringLiteral(" 测试1 | 放弃0 | 作废0 | POP0 | DNF0"));
-        QCOMPARE(h->text("slbFast"), QStringLiteral("最快12.34"));
-        QCOMPARE(h->text("slbStd"), QStringLiteral("稳定性100%"));
-        QCOMPARE(h->text("lbStatus"), QStringLiteral("Stop..."));
+        QCOMPARE(h->text(objectNames::CountsPane), QStringLiteral(" 测试1 | 放弃0 | 作废0 | POP0 | DNF0"));
+        QCOMPARE(h->text(objectNames::FastestPane), QStringLiteral("最快12.34"));
+        QCOMPARE(h->text(objectNames::StabilityPane), QStringLiteral("稳定性100%"));
+        QCOMPARE(h->text(objectNames::StatusWord), QStringLiteral("Stop..."));
     }
 
     void roundOfTwelveWritesItsReport()
     {
         h->window->options().set(ResultItem::AutoGenerate, true);
-        auto *splResult = h->find<CollapsibleSplitter>("splResult");
-        QVERIFY(splResult->isCollapsed());
+        auto *resultSplitter = h->find<CollapsibleSplitter>(objectNames::ResultSplitter);
+        QVERIFY(resultSplitter->isCollapsed());
         for (int i = 0; i < 12; ++i) {
             h->solve(10000 + 111 * static_cast<quint32>(i));
             if (i < 11)
-                QVERIFY(splResult->isCollapsed());  // arming collapses it again
+                QVERIFY(resultSplitter->isCollapsed());  // arming collapses it again
         }
-        QVERIFY(!splResult->isCollapsed());
-        const QString report = h->find<QPlainTextEdit>("mmOutput")->toPlainText();
+        QVERIFY(!resultSplitter->isCollapsed());
+        const QString report = h->find<QPlainTextEdit>(objectNames::ReportText)->toPlainText();
         QVERIFY2(report.contains(QStringLiteral("连续12次还原三阶魔方by拓沃计时器(练习模式)")), qPrintable(report));
         QVERIFY(report.contains(QStringLiteral("去头尾平均：")));
         QCOMPARE(h->window->session().currentRound(), 2);
-        QCOMPARE(h->find<QTableView>("sgCube")->model()->rowCount(), 2);
+        QCOMPARE(h->find<QTableView>(objectNames::ResultsGrid)->model()->rowCount(), 2);
     }
 
     void escape_data()
@@ -116,14 +116,14 @@ private Q_SLOTS:
         h->window->options().mode = competition ? Mode::Competition : Mode::Practice;
         h->start();
         h->tap(Qt::Key_Escape);
-        QCOMPARE(h->text("lbStatus"), status);
+        QCOMPARE(h->text(objectNames::StatusWord), status);
         QCOMPARE(h->window->session().round(0).abandoned, competition ? 0u : 1u);
         QCOMPARE(h->window->session().attemptCount(), 0);
     }
 
     void pageKeysRefusedWhileTiming()
     {
-        auto *pages = h->find<QTabWidget>("RzPageControl1");
+        auto *pages = h->find<QTabWidget>(objectNames::Pages);
         h->start();
         h->tap(Qt::Key_F1);
         h->tap(Qt::Key_F3);
@@ -148,9 +148,9 @@ private Q_SLOTS:
         for (int i = 0; i < 6; ++i)
             h->solve(10000 + 100 * static_cast<quint32>(i));
         h->tap(Qt::Key_F3);
-        h->find<QSpinBox>("edRound")->setValue(4);
+        h->find<QSpinBox>(objectNames::RoundSize)->setValue(4);
         h->tap(Qt::Key_F2);
-        auto *model = h->find<QTableView>("sgCube")->model();
+        auto *model = h->find<QTableView>(objectNames::ResultsGrid)->model();
         QCOMPARE(model->columnCount(), 8);
         QCOMPARE(model->rowCount(), 2);
         QCOMPARE(model->headerData(1, Qt::Vertical).toString(), QStringLiteral("第2轮"));
@@ -166,13 +166,13 @@ private Q_SLOTS:
         QFile::remove(settings);
         h = std::make_unique<Harness>(settings);
         QCOMPARE(h->notices, QStringList{QStringLiteral("拓沃魔方计时器|第一次运行请先阅读说明")});
-        QCOMPARE(h->find<QTabWidget>("RzPageControl1")->currentIndex(), MainWindow::AboutPageIndex);
+        QCOMPARE(h->find<QTabWidget>(objectNames::Pages)->currentIndex(), MainWindow::AboutPageIndex);
     }
 
     void captionsCarryTheVersion()
     {
         QCOMPARE(h->window->windowTitle(), QStringLiteral("拓沃魔方计时器 By Mirun 1.0.0.449 预览版 Build 20090303"));
-        QCOMPARE(h->text("lbAbout"), QStringLiteral("拓沃魔方计时器 1.0.0.449  作者：拓拓沃沃"));
+        QCOMPARE(h->text(objectNames::AboutTitle), QStringLiteral("拓沃魔方计时器 1.0.0.449  作者：拓拓沃沃"));
     }
 
     // A stopped attempt waiting for its verdict keeps the scramble it was
@@ -186,17 +186,17 @@ private Q_SLOTS:
         h->stopAfter(5000);
         const QString scramble = h->window->timer().scramble();
         QVERIFY(h->window->selectPage(MainWindow::OptionsPageIndex));
-        auto *cube = h->find<QComboBox>("cbCube");
+        auto *cube = h->find<QComboBox>(objectNames::CubeKind);
         cube->setCurrentIndex(cube->findText(QStringLiteral("六阶")));
         QCOMPARE(h->window->options().selectedCubeKind(), QStringLiteral("六阶"));
         QVERIFY(h->window->selectPage(MainWindow::TimerPageIndex));
         QCOMPARE(h->window->timer().scramble(), scramble);
-        auto *grid = h->find<QTableView>("sgCube");
+        auto *grid = h->find<QTableView>(objectNames::ResultsGrid);
         const QModelIndex first = grid->model()->index(0, 0);
         grid->setCurrentIndex(first);
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(first).center());
         QCOMPARE(h->window->timer().scramble(), scramble);
-        QCOMPARE(h->text("lbStatus"), QStringLiteral("Finished!"));
+        QCOMPARE(h->text(objectNames::StatusWord), QStringLiteral("Finished!"));
 
         h->tap(Qt::Key_Return);
         h->tap(Qt::Key_Return);

@@ -29,11 +29,11 @@ private:
 
     Options &options() { return h->window->options(); }
     template <typename T>
-    T *find(const char *name)
+    T *find(QAnyStringView name)
     {
         T *widget = h->find<T>(name);
         if (!widget)
-            qWarning("no widget %s", name);
+            qWarning("no widget %s", qPrintable(name.toString()));
         return widget;
     }
     void showOptions() { h->tap(Qt::Key_F3); }
@@ -51,9 +51,9 @@ private:
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, text);
-        find<QCheckBox>("chbBlind")->setFocus();
+        find<QCheckBox>(objectNames::Blind)->setFocus();
     }
-    QString scramble() { return h->text("lbRndStep"); }
+    QString scramble() { return h->text(objectNames::ScrambleText); }
     QStringList states(const char *group)
     {
         QStringList out;
@@ -69,21 +69,21 @@ private Q_SLOTS:
     void controlsShowTheLoadedSettings()
     {
         showOptions();
-        auto *cube = find<QComboBox>("cbCube");
+        auto *cube = find<QComboBox>(objectNames::CubeKind);
         QCOMPARE(cube->count(), 12);
         QCOMPARE(cube->currentText(), QStringLiteral("三阶"));
-        QCOMPARE(find<QSpinBox>("edRound")->value(), 12);
-        QCOMPARE(find<QLineEdit>("edRnd")->text(), QStringLiteral("25"));
-        QCOMPARE(find<QSpinBox>("edWatch")->value(), 15);
-        QCOMPARE(find<QSpinBox>("edFontSize")->value(), 150);
-        QCOMPARE(find<QComboBox>("cbFontColor")->currentText(), QStringLiteral("藏青色"));
-        QVERIFY(!find<QComboBox>("cbStartColor")->isVisible());
-        QVERIFY(find<QRadioButton>("rgMode0")->isChecked());
-        QCOMPARE(find<QLineEdit>("edMaxPop")->text(), QStringLiteral("1"));
-        QCOMPARE(find<QLineEdit>("edDNFTime")->text(), QStringLiteral("60"));
-        QCOMPARE(states("chgResult").join(QString()), QStringLiteral("00111111"));
-        QCOMPARE(states("chgOther").join(QString()), QStringLiteral("11101"));
-        QCOMPARE(states("chgKey").join(QString()), QStringLiteral("1011"));
+        QCOMPARE(find<QSpinBox>(objectNames::RoundSize)->value(), 12);
+        QCOMPARE(find<QLineEdit>(objectNames::ScrambleLength)->text(), QStringLiteral("25"));
+        QCOMPARE(find<QSpinBox>(objectNames::InspectionTime)->value(), 15);
+        QCOMPARE(find<QSpinBox>(objectNames::ClockFontSize)->value(), 150);
+        QCOMPARE(find<QComboBox>(objectNames::ClockColour)->currentText(), QStringLiteral("藏青色"));
+        QVERIFY(!find<QComboBox>(objectNames::StartColour)->isVisible());
+        QVERIFY(find<QRadioButton>(objectNames::itemName(objectNames::Mode, 0))->isChecked());
+        QCOMPARE(find<QLineEdit>(objectNames::MaxPop)->text(), QStringLiteral("1"));
+        QCOMPARE(find<QLineEdit>(objectNames::DnfTime)->text(), QStringLiteral("60"));
+        QCOMPARE(states(objectNames::ResultOptions).join(QString()), QStringLiteral("00111111"));
+        QCOMPARE(states(objectNames::OtherOptions).join(QString()), QStringLiteral("11101"));
+        QCOMPARE(states(objectNames::KeyOptions).join(QString()), QStringLiteral("1011"));
     }
 
     void roundSizeTakenWhenTheTimerPageIsShown()
@@ -91,7 +91,7 @@ private Q_SLOTS:
         for (int i = 0; i < 7; ++i)
             h->solve(10000 + 100 * static_cast<quint32>(i));
         showOptions();
-        type(find<QSpinBox>("edRound"), QStringLiteral("6"));
+        type(find<QSpinBox>(objectNames::RoundSize), QStringLiteral("6"));
         QCOMPARE(options().round, 6);
         QCOMPARE(h->window->session().roundSize(), 12);
         showTimer();
@@ -104,15 +104,15 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("edit");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("round below") << QByteArray("edRound") << QStringLiteral("2") << QStringLiteral("4");
-        QTest::newRow("font size below") << QByteArray("edFontSize") << QStringLiteral("10") << QStringLiteral("20");
-        QTest::newRow("scramble below") << QByteArray("edRnd") << QStringLiteral("9") << QStringLiteral("15");
-        QTest::newRow("scramble in range") << QByteArray("edRnd") << QStringLiteral("40") << QStringLiteral("40");
-        QTest::newRow("allowance above") << QByteArray("edMaxPop") << QStringLiteral("95") << QStringLiteral("90");
-        QTest::newRow("dnf time below") << QByteArray("edDNFTime") << QStringLiteral("3") << QStringLiteral("5");
-        QTest::newRow("dnf time, three digits") << QByteArray("edDNFTime") << QStringLiteral("1000")
+        QTest::newRow("round below") << QByteArray(objectNames::RoundSize) << QStringLiteral("2") << QStringLiteral("4");
+        QTest::newRow("font size below") << QByteArray(objectNames::ClockFontSize) << QStringLiteral("10") << QStringLiteral("20");
+        QTest::newRow("scramble below") << QByteArray(objectNames::ScrambleLength) << QStringLiteral("9") << QStringLiteral("15");
+        QTest::newRow("scramble in range") << QByteArray(objectNames::ScrambleLength) << QStringLiteral("40") << QStringLiteral("40");
+        QTest::newRow("allowance above") << QByteArray(objectNames::MaxPop) << QStringLiteral("95") << QStringLiteral("90");
+        QTest::newRow("dnf time below") << QByteArray(objectNames::DnfTime) << QStringLiteral("3") << QStringLiteral("5");
+        QTest::newRow("dnf time, three digits") << QByteArray(objectNames::DnfTime) << QStringLiteral("1000")
                                                 << QStringLiteral("100");
-        QTest::newRow("dnf time emptied") << QByteArray("edDNFTime") << QString() << QStringLiteral("60");
+        QTest::newRow("dnf time emptied") << QByteArray(objectNames::DnfTime) << QString() << QStringLiteral("60");
     }
     void typedValuesHeldInRange()
     {
@@ -125,10 +125,10 @@ private Q_SLOTS:
         type(widget, typed);
         QCOMPARE(spin ? spin->text() : qobject_cast<QLineEdit *>(widget)->text(), shown);
         const int value = shown.toInt();
-        const int held = edit == "edRound"      ? options().round
-                         : edit == "edFontSize" ? options().fontSize
-                         : edit == "edRnd"      ? options().scrambleLength
-                         : edit == "edMaxPop"   ? options().maxPop
+        const int held = edit == objectNames::RoundSize      ? options().round
+                         : edit == objectNames::ClockFontSize ? options().fontSize
+                         : edit == objectNames::ScrambleLength      ? options().scrambleLength
+                         : edit == objectNames::MaxPop   ? options().maxPop
                                                 : options().dnfTime;
         QCOMPARE(held, value);
     }
@@ -136,7 +136,7 @@ private Q_SLOTS:
     void watchTimeByArrowsOnly()
     {
         showOptions();
-        auto *watch = find<QSpinBox>("edWatch");
+        auto *watch = find<QSpinBox>(objectNames::InspectionTime);
         watch->setFocus();
         QTest::keyClicks(watch, QStringLiteral("9"));
         QCOMPARE(watch->value(), 15);
@@ -149,9 +149,9 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("edit");
         QTest::addColumn<QByteArray>("keys");
         QTest::addColumn<int>("stored");
-        QTest::newRow("dnf time below the range") << QByteArray("edDNFTime") << QByteArray("DNFTime") << 2;
-        QTest::newRow("dnf time above the range") << QByteArray("edDNFTime") << QByteArray("DNFTime") << 1000;
-        QTest::newRow("allowance above the range") << QByteArray("edMaxPop") << QByteArray("MaxPOP,MaxDNF") << 150;
+        QTest::newRow("dnf time below the range") << QByteArray(objectNames::DnfTime) << QByteArray("DNFTime") << 2;
+        QTest::newRow("dnf time above the range") << QByteArray(objectNames::DnfTime) << QByteArray("DNFTime") << 1000;
+        QTest::newRow("allowance above the range") << QByteArray(objectNames::MaxPop) << QByteArray("MaxPOP,MaxDNF") << 150;
     }
     void loadedNumbersShownUnclamped()
     {
@@ -166,18 +166,18 @@ private Q_SLOTS:
         showOptions();
         auto *line = find<QLineEdit>(edit.constData());
         line->setFocus();
-        find<QCheckBox>("chbBlind")->setFocus();  // left untouched
+        find<QCheckBox>(objectNames::Blind)->setFocus();  // left untouched
         QCOMPARE(line->text(), QString::number(stored));
-        QCOMPARE(edit == "edMaxPop" ? options().maxPop : options().dnfTime, stored);
+        QCOMPARE(edit == objectNames::MaxPop ? options().maxPop : options().dnfTime, stored);
     }
 
     void leavingAnEditRedrawsTheScramble_data()
     {
         QTest::addColumn<QByteArray>("edit");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("scramble length") << QByteArray("edRnd") << QStringLiteral("15");
-        QTest::newRow("allowance") << QByteArray("edMaxPop") << QStringLiteral("2");
-        QTest::newRow("dnf time") << QByteArray("edDNFTime") << QStringLiteral("90");
+        QTest::newRow("scramble length") << QByteArray(objectNames::ScrambleLength) << QStringLiteral("15");
+        QTest::newRow("allowance") << QByteArray(objectNames::MaxPop) << QStringLiteral("2");
+        QTest::newRow("dnf time") << QByteArray(objectNames::DnfTime) << QStringLiteral("90");
     }
     void leavingAnEditRedrawsTheScramble()
     {
@@ -188,13 +188,13 @@ private Q_SLOTS:
         type(find<QWidget>(edit.constData()), typed);
         QVERIFY(scramble() != before);
         const qsizetype moves = scramble().split(u' ', Qt::SkipEmptyParts).size();
-        QCOMPARE(moves, edit == "edRnd" ? 15 : 25);
+        QCOMPARE(moves, edit == objectNames::ScrambleLength ? 15 : 25);
     }
 
     void cubeKindRedrawsTheScramble()
     {
         showOptions();
-        auto *cube = find<QComboBox>("cbCube");
+        auto *cube = find<QComboBox>(objectNames::CubeKind);
         cube->setFocus();
         for (int i = 0; i < 4; ++i)
             QTest::keyClick(cube, Qt::Key_Down);
@@ -210,11 +210,11 @@ private Q_SLOTS:
     void scramblePictureFollowsTheScramble()
     {
         showOptions();
-        click(find<QCheckBox>("chbRandomState"));
+        click(find<QCheckBox>(objectNames::RandomState));
         QVERIFY(options().randomState);
         QTRY_VERIFY_WITH_TIMEOUT(scramble() != QStringView(PendingScrambleText), 20000);
         showTimer();
-        auto *picture = find<QWidget>("imgScramble");
+        auto *picture = find<QWidget>(objectNames::ScrambleImage);
         const auto expectPicture = [&](int size) {
             QVERIFY(!picture->isHidden());
             const auto state = cube::scrambledCube(size, scramble());
@@ -225,7 +225,7 @@ private Q_SLOTS:
         expectPicture(3);
 
         showOptions();
-        auto *kind = find<QComboBox>("cbCube");
+        auto *kind = find<QComboBox>(objectNames::CubeKind);
         kind->setFocus();
         QTest::keyClick(kind, Qt::Key_Down);
         QTRY_VERIFY_WITH_TIMEOUT(scramble() != QStringView(PendingScrambleText), 20000);
@@ -235,10 +235,10 @@ private Q_SLOTS:
         QCOMPARE(scramble().count(QLatin1Char(' ')), 25);
         expectPicture(4);
 
-        click(find<QCheckBox>("chbShowScrambleImage"));
+        click(find<QCheckBox>(objectNames::ShowScrambleImage));
         QVERIFY(!options().showScrambleImage);
         QVERIFY(picture->isHidden());
-        click(find<QCheckBox>("chbShowScrambleImage"));
+        click(find<QCheckBox>(objectNames::ShowScrambleImage));
         expectPicture(4);
     }
 
@@ -246,27 +246,27 @@ private Q_SLOTS:
     {
         h->solve(10000);
         showOptions();
-        auto *competition = find<QRadioButton>("rgMode1");
-        QVERIFY(!find<QGroupBox>("rgMode")->isEnabled());
+        auto *competition = find<QRadioButton>(objectNames::itemName(objectNames::Mode, 1));
+        QVERIFY(!find<QGroupBox>(objectNames::Mode)->isEnabled());
         click(competition);
         QCOMPARE(options().mode, Mode::Practice);
 
         h->answers = {QMessageBox::Yes};
-        h->trigger("btnClear");
-        QVERIFY(find<QGroupBox>("rgMode")->isEnabled());
+        h->trigger(objectNames::ClearResultsAction);
+        QVERIFY(find<QGroupBox>(objectNames::Mode)->isEnabled());
         click(competition);
         QCOMPARE(options().mode, Mode::Competition);
     }
 
     void keyPanesAndKeyGroupToggleTogether()
     {
-        auto *space = find<KeyPane>("slbSStart");
+        auto *space = find<KeyPane>(objectNames::SpaceStartPane);
         QVERIFY(!space->isBlack());
         QTest::mouseDClick(space, Qt::LeftButton);
         QVERIFY(space->isBlack());
         QVERIFY(options().has(KeyItem::SpaceStart));
         showOptions();
-        auto *item = find<QCheckBox>("chgKey1");
+        auto *item = find<QCheckBox>(objectNames::itemName(objectNames::KeyOptions, 1));
         QVERIFY(item->isChecked());
 
         click(item);
@@ -282,7 +282,7 @@ private Q_SLOTS:
     void stayOnTopFollowsItsItem()
     {
         showOptions();
-        auto *item = find<QCheckBox>("chgOther3");
+        auto *item = find<QCheckBox>(objectNames::itemName(objectNames::OtherOptions, 3));
         click(item);
         QVERIFY(h->window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(QTest::qWaitForWindowExposed(h->window.get()));
@@ -301,57 +301,57 @@ private Q_SLOTS:
     void savedSettingsSurviveARestart()
     {
         showOptions();
-        type(find<QSpinBox>("edRound"), QStringLiteral("20"));
-        type(find<QLineEdit>("edDNFTime"), QStringLiteral("90"));
-        type(find<QLineEdit>("edMaxPop"), QStringLiteral("3"));
-        type(find<QLineEdit>("edRnd"), QStringLiteral("30"));
-        click(find<QCheckBox>("chbBold"));
-        click(find<QCheckBox>("chbBlind"));
-        click(find<QCheckBox>("chgResult0"));
-        click(find<QRadioButton>("rgMode1"));
-        auto *colour = find<QComboBox>("cbFontColor");
+        type(find<QSpinBox>(objectNames::RoundSize), QStringLiteral("20"));
+        type(find<QLineEdit>(objectNames::DnfTime), QStringLiteral("90"));
+        type(find<QLineEdit>(objectNames::MaxPop), QStringLiteral("3"));
+        type(find<QLineEdit>(objectNames::ScrambleLength), QStringLiteral("30"));
+        click(find<QCheckBox>(objectNames::ClockBold));
+        click(find<QCheckBox>(objectNames::Blind));
+        click(find<QCheckBox>(objectNames::itemName(objectNames::ResultOptions, 0)));
+        click(find<QRadioButton>(objectNames::itemName(objectNames::Mode, 1)));
+        auto *colour = find<QComboBox>(objectNames::ClockColour);
         colour->setFocus();
         QTest::keyClick(colour, Qt::Key_Home);
         QCOMPARE(colour->currentText(), QStringLiteral("黑色"));
-        auto *font = find<QFontComboBox>("cbFont");
+        auto *font = find<QFontComboBox>(objectNames::ClockFont);
         const int dejaVu = font->findText(QStringLiteral("DejaVu Serif"));
         if (dejaVu >= 0)
             font->setCurrentIndex(dejaVu);
         const QString fontName = options().fontName;
-        QTest::mouseClick(find<QPushButton>("RzButton2"), Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(objectNames::SaveSettingsButton), Qt::LeftButton);
         QVERIFY(h->errors.isEmpty());
 
         f.restart();
         showOptions();
-        QCOMPARE(find<QSpinBox>("edRound")->value(), 20);
-        QCOMPARE(find<QLineEdit>("edDNFTime")->text(), QStringLiteral("90"));
-        QCOMPARE(find<QLineEdit>("edMaxPop")->text(), QStringLiteral("3"));
-        QVERIFY(!find<QCheckBox>("chbBold")->isChecked());
-        QVERIFY(find<QCheckBox>("chgResult0")->isChecked());
-        QVERIFY(find<QRadioButton>("rgMode1")->isChecked());
-        QCOMPARE(find<QComboBox>("cbFontColor")->currentText(), QStringLiteral("黑色"));
+        QCOMPARE(find<QSpinBox>(objectNames::RoundSize)->value(), 20);
+        QCOMPARE(find<QLineEdit>(objectNames::DnfTime)->text(), QStringLiteral("90"));
+        QCOMPARE(find<QLineEdit>(objectNames::MaxPop)->text(), QStringLiteral("3"));
+        QVERIFY(!find<QCheckBox>(objectNames::ClockBold)->isChecked());
+        QVERIFY(find<QCheckBox>(objectNames::itemName(objectNames::ResultOptions, 0))->isChecked());
+        QVERIFY(find<QRadioButton>(objectNames::itemName(objectNames::Mode, 1))->isChecked());
+        QCOMPARE(find<QComboBox>(objectNames::ClockColour)->currentText(), QStringLiteral("黑色"));
         QCOMPARE(options().fontName, fontName);
         if (dejaVu >= 0)
-            QCOMPARE(find<QFontComboBox>("cbFont")->currentText(), QStringLiteral("DejaVu Serif"));
+            QCOMPARE(find<QFontComboBox>(objectNames::ClockFont)->currentText(), QStringLiteral("DejaVu Serif"));
         // Neither the scramble length nor blindfolding is kept.
-        QCOMPARE(find<QLineEdit>("edRnd")->text(), QStringLiteral("25"));
-        QVERIFY(!find<QCheckBox>("chbBlind")->isChecked());
+        QCOMPARE(find<QLineEdit>(objectNames::ScrambleLength)->text(), QStringLiteral("25"));
+        QVERIFY(!find<QCheckBox>(objectNames::Blind)->isChecked());
     }
 
     void loadBringsBackTheFile()
     {
         showOptions();
-        QTest::mouseClick(find<QPushButton>("RzButton2"), Qt::LeftButton);
-        type(find<QSpinBox>("edRound"), QStringLiteral("30"));
-        click(find<QCheckBox>("chgKey1"));
+        QTest::mouseClick(find<QPushButton>(objectNames::SaveSettingsButton), Qt::LeftButton);
+        type(find<QSpinBox>(objectNames::RoundSize), QStringLiteral("30"));
+        click(find<QCheckBox>(objectNames::itemName(objectNames::KeyOptions, 1)));
         QVERIFY(writeFile(settings, QByteArray(readFile(settings)).replace("StayOnTop=0", "StayOnTop=1")));
 
-        QTest::mouseClick(find<QPushButton>("RzButton1"), Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(objectNames::LoadSettingsButton), Qt::LeftButton);
         QVERIFY(h->errors.isEmpty());
-        QCOMPARE(find<QSpinBox>("edRound")->value(), 12);
-        QVERIFY(!find<QCheckBox>("chgKey1")->isChecked());
-        QCOMPARE(find<QComboBox>("cbCube")->currentIndex(), -1);
-        QVERIFY(find<QCheckBox>("chgOther3")->isChecked());
+        QCOMPARE(find<QSpinBox>(objectNames::RoundSize)->value(), 12);
+        QVERIFY(!find<QCheckBox>(objectNames::itemName(objectNames::KeyOptions, 1))->isChecked());
+        QCOMPARE(find<QComboBox>(objectNames::CubeKind)->currentIndex(), -1);
+        QVERIFY(find<QCheckBox>(objectNames::itemName(objectNames::OtherOptions, 3))->isChecked());
         QVERIFY(h->window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     }
 
@@ -360,20 +360,20 @@ private Q_SLOTS:
         QVERIFY(writeFile(settings, "[Rubik]\r\nMatchMode=1\r\n"));
         h->solve(10000);
         showOptions();
-        QTest::mouseClick(find<QPushButton>("RzButton1"), Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(objectNames::LoadSettingsButton), Qt::LeftButton);
         QCOMPARE(options().mode, Mode::Practice);
-        QVERIFY(find<QRadioButton>("rgMode0")->isChecked());
+        QVERIFY(find<QRadioButton>(objectNames::itemName(objectNames::Mode, 0))->isChecked());
     }
 
     void loadStoppedByABadColourSaysSo()
     {
         QVERIFY(writeFile(settings, "[Other]\r\nRound=40\r\n[Font]\r\nFontColor=nocolour\r\n"));
         showOptions();
-        QTest::mouseClick(find<QPushButton>("RzButton1"), Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(objectNames::LoadSettingsButton), Qt::LeftButton);
         QCOMPARE(h->errors.size(), 1);
         QVERIFY2(h->errors.first().contains(QStringLiteral("nocolour")), qPrintable(h->errors.first()));
         // What was read before the bad value is shown.
-        QCOMPARE(find<QSpinBox>("edRound")->value(), 40);
+        QCOMPARE(find<QSpinBox>(objectNames::RoundSize)->value(), 40);
     }
 
 };

@@ -27,7 +27,7 @@ private:
     std::unique_ptr<Harness> &h = f.h;
 
     QString path(const char *name) const { return f.path(QString::fromUtf8(name)); }
-    QTableView *grid() { return h->find<QTableView>("sgCube"); }
+    QTableView *grid() { return h->find<QTableView>(objectNames::ResultsGrid); }
     QString cell(int row, int column) { return grid()->model()->index(row, column).data().toString(); }
 
     // Everything the window shows of the results: grid with its labels,
@@ -57,9 +57,9 @@ private Q_SLOTS:
             h->start();
             h->stopAfter(9000 + 377 * static_cast<quint32>(i));
             if (i == 5)
-                h->trigger("BtnCancel");
+                h->trigger(objectNames::DnfAction);
             else if (i == 9)
-                h->trigger("BtnExecute");
+                h->trigger(objectNames::PopAction);
             else {
                 h->tap(Qt::Key_Return);
                 h->tap(Qt::Key_Return);
@@ -69,7 +69,7 @@ private Q_SLOTS:
         QVERIFY(before.contains(QStringLiteral("测试14 | 放弃0 | 作废0 | POP1 | DNF1").prepend(u' ')));
 
         h->fileNames = {path("session")};
-        h->trigger("btnSave");
+        h->trigger(objectNames::SaveResultsAction);
         QCOMPARE(h->dialogs, QStringList{QStringLiteral("save|保存成绩|文本文件 (*.txt)")});
         QVERIFY(h->errors.isEmpty());
         QVERIFY(QFile::exists(path("session.txt")));
@@ -79,17 +79,17 @@ private Q_SLOTS:
         QCOMPARE(shown(), before);
         h->answers = {QMessageBox::Yes};
         h->fileNames = {path("session.txt")};
-        h->trigger("btnOpen");
+        h->trigger(objectNames::ImportResultsAction);
         QCOMPARE(h->questions, QStringList{QStringLiteral("确定|导入历史成绩，是否清除现有成绩？")});
         QCOMPARE(h->dialogs, QStringList{QStringLiteral("open|导入历史成绩|文本文件 (*.txt)")});
         QVERIFY2(h->errors.isEmpty(), qPrintable(h->errors.join(u'\n')));
         QCOMPARE(shown(), before);
-        QVERIFY(!h->find<QGroupBox>("rgMode")->isEnabled());
+        QVERIFY(!h->find<QGroupBox>(objectNames::Mode)->isEnabled());
     }
 
     void saveWithoutAttemptsOpensNoDialog()
     {
-        h->trigger("btnSave");
+        h->trigger(objectNames::SaveResultsAction);
         QVERIFY(h->dialogs.isEmpty());
     }
 
@@ -107,7 +107,7 @@ private Q_SLOTS:
         QFETCH(QString, written);
         h->solve(10000);
         h->fileNames = {f.path(chosen)};
-        h->trigger("btnSave");
+        h->trigger(objectNames::SaveResultsAction);
         QVERIFY(readFile(f.path(written)).startsWith("10000@"));
     }
 
@@ -126,7 +126,7 @@ private Q_SLOTS:
         h->solve(10000);
         h->fileNames = {path("kept")};
         h->answers = {answer};
-        h->trigger("btnSave");
+        h->trigger(objectNames::SaveResultsAction);
         QCOMPARE(h->questions.size(), 1);
         QVERIFY(h->questions.first().contains(QDir::toNativeSeparators(path("kept.txt"))));
         QCOMPARE(readFile(path("kept.txt")) != "old", replaced);
@@ -169,15 +169,15 @@ private Q_SLOTS:
             h->fileNames = {path("import.txt")};
         }
         h->answers = {answer};
-        h->trigger("btnOpen");
+        h->trigger(objectNames::ImportResultsAction);
         QCOMPARE(h->questions, QStringList{QStringLiteral("确定|导入历史成绩，是否清除现有成绩？")});
         QCOMPARE(h->dialogs.size(), answer == QMessageBox::Cancel ? 0 : 1);
         QCOMPARE(h->errors.size(), errors);
         for (int c = 0; c < firstRow.size(); ++c)
             QCOMPARE(cell(0, c), firstRow[c]);
         QCOMPARE(h->window->session().attemptCount(), attempts);
-        QVERIFY2(h->text("slbCount").startsWith(QStringLiteral(" 测试%1 ").arg(attempts)),
-                 qPrintable(h->text("slbCount")));
+        QVERIFY2(h->text(objectNames::CountsPane).startsWith(QStringLiteral(" 测试%1 ").arg(attempts)),
+                 qPrintable(h->text(objectNames::CountsPane)));
     }
 
     // While timing and at "Finished!" the import is refused before it asks
@@ -211,7 +211,7 @@ private Q_SLOTS:
             h->stopAfter(7000);
         h->fileNames = {path("import.txt")};
         h->answers = {answer};
-        h->trigger("btnOpen");
+        h->trigger(objectNames::ImportResultsAction);
         QVERIFY(h->questions.isEmpty());
         QVERIFY(h->dialogs.isEmpty());
         QCOMPARE(h->window->timerPage().statusMessage(), message);
@@ -229,7 +229,7 @@ private Q_SLOTS:
         QCOMPARE(session.scramble(3), scramble.trimmed());
         QCOMPARE(cell(0, 2), QStringLiteral("7.00"));
 
-        h->trigger("btnOpen");
+        h->trigger(objectNames::ImportResultsAction);
         QCOMPARE(h->questions.size(), 1);
         QCOMPARE(session.attemptCount(), answer == QMessageBox::Yes ? 3 : 6);
     }
@@ -238,7 +238,7 @@ private Q_SLOTS:
     {
         QVERIFY(writeFile(path("bad.txt"), "12340@R U F@\r\n55555\r\n"));
         h->fileNames = {path("bad.txt")};
-        h->trigger("btnOpen");
+        h->trigger(objectNames::ImportResultsAction);
         QCOMPARE(h->errors.size(), 1);
         QVERIFY2(h->errors.first().contains(QStringLiteral("bad.txt"))
                      && h->errors.first().contains(QStringLiteral("55555")),
@@ -251,7 +251,7 @@ private Q_SLOTS:
     {
         h->solve(10000);
         h->fileNames = {path("missing/results.txt")};
-        h->trigger("btnSave");
+        h->trigger(objectNames::SaveResultsAction);
         QCOMPARE(h->errors.size(), 1);
         QVERIFY2(h->errors.first().contains(QStringLiteral("results.txt")), qPrintable(h->errors.first()));
         QCOMPARE(h->window->session().attemptCount(), 1);

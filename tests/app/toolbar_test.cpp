@@ -22,9 +22,9 @@ private:
     WindowFixture f;
     std::unique_ptr<Harness> &h = f.h;
 
-    QTableView *grid() { return h->find<QTableView>("sgCube"); }
+    QTableView *grid() { return h->find<QTableView>(objectNames::ResultsGrid); }
     QString cell(int row, int column) { return grid()->model()->index(row, column).data().toString(); }
-    QString report() { return h->find<QPlainTextEdit>("mmOutput")->toPlainText(); }
+    QString report() { return h->find<QPlainTextEdit>(objectNames::ReportText)->toPlainText(); }
     void solveMany(int count)
     {
         for (int i = 0; i < count; ++i)
@@ -37,16 +37,27 @@ private Q_SLOTS:
 
     void everyButtonInOrderNamedByItsHint()
     {
-        const QStringList expected{
-            QStringLiteral("btnTotal 全部成绩"),    QStringLiteral("btnRound 本轮成绩"),
-            QStringLiteral("btnClear 清除成绩"),    QStringLiteral("|"),
-            QStringLiteral("BtnNewsgroups 重新打乱"), QStringLiteral("BtnCancel DNF"),
-            QStringLiteral("BtnExecute POP"),       QStringLiteral("|"),
-            QStringLiteral("BtnCenterJustify 默认列表宽度"), QStringLiteral("BtnJustify 自适应成绩列表宽度"),
-            QStringLiteral("|"),                    QStringLiteral("btnCopy 复制成绩"),
-            QStringLiteral("btnSave 保存成绩"),     QStringLiteral("BtnSaveAll 保存历史记录"),
-            QStringLiteral("btnOpen 导入历史成绩"), QStringLiteral("|"),
-            QStringLiteral("BtnExit 退出")};
+        const auto button = [](const char *name, const char16_t *hint) {
+            return QStringLiteral("%1 %2").arg(QLatin1String(name), QString::fromUtf16(hint));
+        };
+        const QString groove = QStringLiteral("|");
+        const QStringList expected{button(objectNames::SessionReportAction, u"全部成绩"),
+                                   button(objectNames::RoundReportAction, u"本轮成绩"),
+                                   button(objectNames::ClearResultsAction, u"清除成绩"),
+                                   groove,
+                                   button(objectNames::NewScrambleAction, u"重新打乱"),
+                                   button(objectNames::DnfAction, u"DNF"),
+                                   button(objectNames::PopAction, u"POP"),
+                                   groove,
+                                   button(objectNames::DefaultWidthsAction, u"默认列表宽度"),
+                                   button(objectNames::FitWidthsAction, u"自适应成绩列表宽度"),
+                                   groove,
+                                   button(objectNames::CopyReportAction, u"复制成绩"),
+                                   button(objectNames::SaveResultsAction, u"保存成绩"),
+                                   button(objectNames::SaveHistoryAction, u"保存历史记录"),
+                                   button(objectNames::ImportResultsAction, u"导入历史成绩"),
+                                   groove,
+                                   button(objectNames::ExitAction, u"退出")};
         QStringList actual;
         for (QAction *action : h->window->toolBar().actions()) {
             if (action->isSeparator()) {
@@ -64,20 +75,20 @@ private Q_SLOTS:
     void reportsShownAndCopied()
     {
         h->window->options().set(ResultItem::AutoGenerate, false);
-        h->trigger("btnCopy");
+        h->trigger(objectNames::CopyReportAction);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString());
 
         solveMany(13);
-        h->trigger("btnTotal");
+        h->trigger(objectNames::SessionReportAction);
         QVERIFY2(report().contains(QStringLiteral("连续13次")), qPrintable(report()));
-        h->trigger("btnCopy");
+        h->trigger(objectNames::CopyReportAction);
         const QString copied = QGuiApplication::clipboard()->text();
         QVERIFY(copied.contains(QStringLiteral("\r\n")));
         QCOMPARE(QString(copied).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), report());
 
         // The round report is that of the grid's current row.
         grid()->setCurrentIndex(grid()->model()->index(0, 2));
-        h->trigger("btnRound");
+        h->trigger(objectNames::RoundReportAction);
         QVERIFY2(report().contains(QStringLiteral("连续12次")), qPrintable(report()));
     }
 
@@ -100,20 +111,20 @@ private Q_SLOTS:
         solveMany(attempts);
         const QString firstCell = cell(0, 0);
         h->answers = {answer};
-        h->trigger("btnClear");
+        h->trigger(objectNames::ClearResultsAction);
         QCOMPARE(h->questions, asked ? QStringList{QStringLiteral("注意|清除全部成绩？")} : QStringList{});
         QCOMPARE(h->window->session().attemptCount(), left);
         QCOMPARE(cell(0, 0), left > 0 ? firstCell : QString());
-        QVERIFY2(h->text("slbCount").contains(QStringLiteral("测试%1 ").arg(left)), qPrintable(h->text("slbCount")));
-        QCOMPARE(h->find<QGroupBox>("rgMode")->isEnabled(), left == 0);
+        QVERIFY2(h->text(objectNames::CountsPane).contains(QStringLiteral("测试%1 ").arg(left)), qPrintable(h->text(objectNames::CountsPane)));
+        QCOMPARE(h->find<QGroupBox>(objectNames::Mode)->isEnabled(), left == 0);
     }
 
     void verdicts_data()
     {
         QTest::addColumn<QByteArray>("button");
         QTest::addColumn<QString>("recorded");
-        QTest::newRow("DNF") << QByteArray("BtnCancel") << QStringLiteral("DNF");
-        QTest::newRow("POP") << QByteArray("BtnExecute") << QStringLiteral("POP");
+        QTest::newRow("DNF") << QByteArray(objectNames::DnfAction) << QStringLiteral("DNF");
+        QTest::newRow("POP") << QByteArray(objectNames::PopAction) << QStringLiteral("POP");
     }
     void verdicts()
     {
@@ -139,13 +150,13 @@ private Q_SLOTS:
     {
         QFETCH(int, stage);
         QFETCH(bool, replaced);
-        const QString solvedFrom = h->text("lbRndStep");
+        const QString solvedFrom = h->text(objectNames::ScrambleText);
         if (stage >= 1)
             h->start();
         if (stage == 2)
             h->stopAfter(9000);
-        h->trigger("BtnNewsgroups");
-        QCOMPARE(h->text("lbRndStep") != solvedFrom, replaced);
+        h->trigger(objectNames::NewScrambleAction);
+        QCOMPARE(h->text(objectNames::ScrambleText) != solvedFrom, replaced);
         if (stage == 0)
             return;
         if (stage == 1)
@@ -158,7 +169,7 @@ private Q_SLOTS:
 
     void defaultColumnWidths()
     {
-        h->trigger("BtnCenterJustify");
+        h->trigger(objectNames::DefaultWidthsAction);
         auto *header = grid()->horizontalHeader();
         QCOMPARE(grid()->verticalHeader()->width(), 64);
         for (int c = 0; c < 15; ++c)
@@ -168,12 +179,12 @@ private Q_SLOTS:
 
     void columnsFitTheGrid()
     {
-        h->trigger("BtnCenterJustify");
+        h->trigger(objectNames::DefaultWidthsAction);
         // The header's new width reaches the viewport through the event
         // loop, which runs between two clicks.
         QCoreApplication::processEvents();
         QVERIFY(grid()->horizontalHeader()->length() > grid()->viewport()->width());
-        h->trigger("BtnJustify");
+        h->trigger(objectNames::FitWidthsAction);
         const int spare = grid()->viewport()->width() - grid()->horizontalHeader()->length();
         QVERIFY2(spare >= 0 && spare < 25, qPrintable(QString::number(spare)));
     }
@@ -195,14 +206,14 @@ private Q_SLOTS:
         h->window->options().set(OtherItem::NoExitWhenTiming, noExitWhileTiming);
         if (timing)
             h->start();
-        h->trigger("BtnExit");
+        h->trigger(objectNames::ExitAction);
         QCOMPARE(!h->window->isVisible(), closed);
     }
 
     void saveHistoryDoesNothing()
     {
         solveMany(2);
-        h->trigger("BtnSaveAll");
+        h->trigger(objectNames::SaveHistoryAction);
         QVERIFY(h->questions.isEmpty());
         QVERIFY(h->dialogs.isEmpty());
         QVERIFY(h->errors.isEmpty());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../core/timer_fakes.h"
+#include <widgets/objectnames.h>
 
 #include <shell/mainwindow.h>
 #include <platform/keyboardlayer.h>
@@ -146,9 +147,9 @@ struct Harness {
     }
 
     template <typename T>
-    T *find(const char *name)
+    T *find(QAnyStringView name)
     {
-        return window->findChild<T *>(QString::fromLatin1(name));
+        return window->findChild<T *>(name.toString());
     }
     QString text(const char *name) { return find<QLabel>(name)->text(); }
     // What the window shows of the results: the grid row by row with its
@@ -156,14 +157,14 @@ struct Harness {
     QStringList shownResults()
     {
         QStringList out;
-        const QAbstractItemModel *model = find<QTableView>("sgCube")->model();
+        const QAbstractItemModel *model = find<QTableView>(objectNames::ResultsGrid)->model();
         for (int r = 0; r < model->rowCount(); ++r) {
             QStringList row{model->headerData(r, Qt::Vertical).toString()};
             for (int c = 0; c < model->columnCount(); ++c)
                 row << model->index(r, c).data().toString();
             out << row.join(u'|');
         }
-        for (const char *pane : {"slbCount", "slbFast", "slbSlow", "slbAve", "slbStd"})
+        for (const char *pane : {objectNames::CountsPane, objectNames::FastestPane, objectNames::SlowestPane, objectNames::AveragePane, objectNames::StabilityPane})
             out << text(pane);
         return out;
     }

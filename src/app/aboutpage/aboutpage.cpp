@@ -2,6 +2,7 @@
 
 #include "widgets/fonts.h"
 #include "widgets/titlestrip.h"
+#include "widgets/objectnames.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -60,32 +61,32 @@ constexpr char16_t AboutText[] =
 
 AboutPage::AboutPage(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("TabSheet3"));
+    setObjectName(QLatin1String(objectNames::AboutPage));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
 
-    auto *title = new TitleStrip(QStringLiteral("lbAbout"), QString(), this);
-    m_lbAbout = title->label();
-    m_mmAbout = new QPlainTextEdit(this);
-    m_mmAbout->setObjectName(QStringLiteral("mmAbout"));
-    m_mmAbout->setAccessibleName(QStringLiteral("说明"));
-    m_mmAbout->setFont(uiFont(15));
-    m_mmAbout->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto *title = new TitleStrip(QLatin1String(objectNames::AboutTitle), QString(), this);
+    m_aboutTitle = title->label();
+    m_aboutText = new QPlainTextEdit(this);
+    m_aboutText->setObjectName(QLatin1String(objectNames::AboutText));
+    m_aboutText->setAccessibleName(QStringLiteral("说明"));
+    m_aboutText->setFont(uiFont(15));
+    m_aboutText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Editable, but what is typed here is not kept.
-    m_mmAbout->setPlainText(QString::fromUtf16(AboutText));
+    m_aboutText->setPlainText(QString::fromUtf16(AboutText));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(title);
-    layout->addWidget(m_mmAbout, 1);
+    layout->addWidget(m_aboutText, 1);
 }
 
 void AboutPage::setCaption(const QString &caption)
 {
-    m_lbAbout->setText(caption);
+    m_aboutTitle->setText(caption);
 }
 
 }  // namespace tovo

@@ -16,8 +16,8 @@ public:
     void setCaption(const QString &caption);
 
 private:
-    QLabel *m_lbAbout;
-    QPlainTextEdit *m_mmAbout;
+    QLabel *m_aboutTitle;
+    QPlainTextEdit *m_aboutText;
 };
 
 }  // namespace tovo

@@ -1,4 +1,5 @@
 #include "historychart.h"
+#include "widgets/objectnames.h"
 
 #include <history/historytexts.h>
 #include <view/dateaxis.h>
@@ -21,15 +22,15 @@ namespace {
 
 struct LineLook {
     const char16_t *name;
-    const char16_t *objectName;
+    const char *objectName;
     QRgb colour;
 };
 
 constexpr std::array<LineLook, HistoryChart::LineCount> Looks{{
-    {u"最快", u"seriesHistoryBest", 0xd02020},
-    {u"平均", u"seriesHistoryMean", 0x008000},
-    {u"最佳ao5", u"seriesHistoryAo5", 0x2050d0},
-    {u"最佳ao12", u"seriesHistoryAo12", 0x9040b0},
+    {u"最快", objectNames::HistoryBestSeries, 0xd02020},
+    {u"平均", objectNames::HistoryMeanSeries, 0x008000},
+    {u"最佳ao5", objectNames::HistoryAo5Series, 0x2050d0},
+    {u"最佳ao12", objectNames::HistoryAo12Series, 0x9040b0},
 }};
 
 qint64 xOf(const QDate &day)
@@ -50,7 +51,7 @@ std::optional<double> seconds(ResultValue value)
 HistoryChart::HistoryChart(QWidget *parent)
     : QChartView(parent), m_x(new QCategoryAxis), m_y(new QValueAxis)
 {
-    setObjectName(QStringLiteral("chHistory"));
+    setObjectName(QLatin1String(objectNames::HistoryChart));
     auto *chart = new QChart;
     chart->setMargins(QMargins(4, 4, 4, 4));
     chart->setBackgroundRoundness(0);
@@ -76,7 +77,7 @@ HistoryChart::HistoryChart(QWidget *parent)
     for (std::size_t i = 0; i < Looks.size(); ++i) {
         auto *series = new QLineSeries;
         series->setName(QString::fromUtf16(Looks[i].name));
-        series->setObjectName(QString::fromUtf16(Looks[i].objectName));
+        series->setObjectName(QLatin1String(Looks[i].objectName));
         QPen pen(QColor::fromRgb(Looks[i].colour));
         pen.setWidthF(1.5);
         series->setPen(pen);

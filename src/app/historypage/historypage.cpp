@@ -3,6 +3,7 @@
 #include "widgets/fonts.h"
 #include "historylistmodel.h"
 #include "widgets/resultsfiledialog.h"
+#include "widgets/objectnames.h"
 
 #include <resultsfile/resultsfile.h>
 
@@ -27,7 +28,7 @@ namespace tovo {
 HistoryPage::HistoryPage(HistoryStore *store, HistoryPageEnvironment environment, QWidget *parent)
     : QWidget(parent), m_store(store), m_env(std::move(environment))
 {
-    setObjectName(QStringLiteral("TabSheetHistory"));
+    setObjectName(QLatin1String(objectNames::HistoryPage));
     if (!m_env.inputText) {
         m_env.inputText = [this](const QString &caption, const QString &label,
                                  const QString &text) -> std::optional<QString> {
@@ -43,24 +44,24 @@ HistoryPage::HistoryPage(HistoryStore *store, HistoryPageEnvironment environment
     auto *commands = new QHBoxLayout;
     layout->addLayout(commands);
     m_list = new QTableView(this);
-    m_open = addCommand("actHistoryOpen", QStringLiteral("打开"),
+    m_open = addCommand(objectNames::HistoryOpenAction, QStringLiteral("打开"),
                         QStringLiteral("在计时页打开所选的一局，接着计时"), &HistoryPage::openSelected);
-    m_export = addCommand("actHistoryExport", QStringLiteral("导出"),
+    m_export = addCommand(objectNames::HistoryExportAction, QStringLiteral("导出"),
                           QStringLiteral("把所选各局的成绩存为一个成绩文件，早的在前"), &HistoryPage::exportSelected);
-    m_note = addCommand("actHistoryNote", QStringLiteral("备注"),
+    m_note = addCommand(objectNames::HistoryNoteAction, QStringLiteral("备注"),
                         QStringLiteral("给所选的一局写一句备注（最多 200 个字符）"), &HistoryPage::editNote);
-    m_delete = addCommand("actHistoryDelete", QStringLiteral("删除"),
+    m_delete = addCommand(objectNames::HistoryDeleteAction, QStringLiteral("删除"),
                           QStringLiteral("删除所选各局的成绩，不能撤销"), &HistoryPage::deleteSelected);
     for (QAction *action : {m_open, m_export, m_note, m_delete}) {
         auto *button = new QToolButton(this);
-        button->setObjectName(QStringLiteral("btn") + action->objectName().mid(3));
+        button->setObjectName(action->objectName() + QStringLiteral("Button"));
         button->setDefaultAction(action);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         button->setMinimumWidth(64);
         commands->addWidget(button);
     }
     m_state = new QLabel(this);
-    m_state->setObjectName(QStringLiteral("lbHistoryState"));
+    m_state->setObjectName(QLatin1String(objectNames::HistoryState));
     m_state->setStyleSheet(QStringLiteral("color: #a00000;"));
     m_state->hide();
     commands->addSpacing(12);
@@ -68,10 +69,10 @@ HistoryPage::HistoryPage(HistoryStore *store, HistoryPageEnvironment environment
     commands->addStretch(1);
 
     auto *split = new QSplitter(Qt::Vertical, this);
-    split->setObjectName(QStringLiteral("splHistory"));
+    split->setObjectName(QLatin1String(objectNames::HistorySplitter));
     layout->addWidget(split, 1);
 
-    m_list->setObjectName(QStringLiteral("sgHistory"));
+    m_list->setObjectName(QLatin1String(objectNames::HistoryList));
     m_model = new HistoryListModel(m_env.style, this);
     m_sorted = new QSortFilterProxyModel(this);
     m_sorted->setSourceModel(m_model);
@@ -107,16 +108,16 @@ HistoryPage::HistoryPage(HistoryStore *store, HistoryPageEnvironment environment
     auto *kindLabel = new QLabel(QStringLiteral("进步曲线："), chartBox);
     choices->addWidget(kindLabel);
     m_kinds = new QComboBox(chartBox);
-    m_kinds->setObjectName(QStringLiteral("cbHistoryKind"));
+    m_kinds->setObjectName(QLatin1String(objectNames::HistoryKind));
     m_kinds->setToolTip(QStringLiteral("曲线所画的魔方"));
     m_kinds->setMinimumContentsLength(10);
     choices->addWidget(m_kinds);
     connect(m_kinds, &QComboBox::currentIndexChanged, this, [this] { refreshChart(); });
     const std::array<std::pair<const char *, const char16_t *>, HistoryChart::LineCount> lines{{
-        {"chkHistoryBest", u"最快"},
-        {"chkHistoryMean", u"平均"},
-        {"chkHistoryAo5", u"最佳ao5"},
-        {"chkHistoryAo12", u"最佳ao12"},
+        {objectNames::ShowHistoryBest, u"最快"},
+        {objectNames::ShowHistoryMean, u"平均"},
+        {objectNames::ShowHistoryAo5, u"最佳ao5"},
+        {objectNames::ShowHistoryAo12, u"最佳ao12"},
     }};
     m_chart = new HistoryChart(chartBox);
     for (std::size_t i = 0; i < lines.size(); ++i) {

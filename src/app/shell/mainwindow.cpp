@@ -10,6 +10,7 @@
 #include "widgets/resultsfiledialog.h"
 #include "timerpage/timerpage.h"
 #include "toolbar.h"
+#include "widgets/objectnames.h"
 
 #include <scrambles/randomstate.h>
 #include <resultsfile/resultsfile.h>
@@ -63,7 +64,7 @@ MainWindow::MainWindow(WindowEnvironment environment, QWidget *parent)
     : QMainWindow(parent), m_env(std::move(environment)), m_session(m_options, QLocale()),
       m_dates(DateTimeFormat::system())
 {
-    setObjectName(QStringLiteral("FormMain1"));
+    setObjectName(QLatin1String(objectNames::MainWindow));
     // The random-state solvers' tables are built while the window is made.
     cube::startBuildingRandomStateTables();
     if (!m_env.ticks)
@@ -116,7 +117,7 @@ MainWindow::MainWindow(WindowEnvironment environment, QWidget *parent)
                      *m_env.watchTimer});
 
     m_pages = new QTabWidget(this);
-    m_pages->setObjectName(QStringLiteral("RzPageControl1"));
+    m_pages->setObjectName(QLatin1String(objectNames::Pages));
     m_pages->setFont(uiFont(13));
     m_timerPage = new TimerPage(*m_timer, m_session, m_options, m_pages);
     m_optionsPage = new OptionsPage(m_options, m_pages);
@@ -164,8 +165,8 @@ MainWindow::MainWindow(WindowEnvironment environment, QWidget *parent)
                 m_historyPage->refresh();
             });
     });
-    connect(m_timerPage->splMain(), &CollapsibleSplitter::changed, this, [this] { guard([this] { clockSplitterMoved(); }); });
-    connect(m_timerPage->splResult(), &CollapsibleSplitter::changed, this,
+    connect(m_timerPage->clockSplitter(), &CollapsibleSplitter::changed, this, [this] { guard([this] { clockSplitterMoved(); }); });
+    connect(m_timerPage->resultSplitter(), &CollapsibleSplitter::changed, this,
             [this] { guard([this] { resultSplitterMoved(); }); });
     connect(m_timerPage, &TimerPage::modeLocked, m_optionsPage, &OptionsPage::setModeLocked);
     connect(m_timerPage, &TimerPage::linkClicked, this, [this] { selectPage(AboutPageIndex); });
@@ -225,9 +226,9 @@ void MainWindow::startUp()
     setWindowState(m_layout.startMaximized ? Qt::WindowMaximized : Qt::WindowNoState);
     otherOptionsChanged();
 
-    m_timerPage->splMain()->setPosition(m_layout.timerHeight);
-    m_timerPage->splResult()->setPosition(m_layout.resultHeight);
-    m_timerPage->splResult()->collapse();
+    m_timerPage->clockSplitter()->setPosition(m_layout.timerHeight);
+    m_timerPage->resultSplitter()->setPosition(m_layout.resultHeight);
+    m_timerPage->resultSplitter()->collapse();
 
     if (firstRun) {
         m_env.notify(QStringLiteral("拓沃魔方计时器"), QStringLiteral("第一次运行请先阅读说明"));
@@ -329,24 +330,24 @@ void MainWindow::fitColumnsToGrid()
 
 void MainWindow::connectToolBar()
 {
-    const std::array<std::pair<const char16_t *, std::function<void()>>, 13> commands{{
-        {u"btnTotal", [this] { m_timer->writeSessionReport(); }},
-        {u"btnRound", [this] { m_timer->writeRoundReport(); }},
-        {u"btnClear", [this] { clearResultsAsked(); }},
-        {u"BtnNewsgroups", [this] { m_timer->requestNewScramble(); }},
-        {u"BtnCancel", [this] { m_timer->recordDnf(); }},
-        {u"BtnExecute", [this] { m_timer->recordPop(); }},
-        {u"BtnCenterJustify", [this] { defaultColumnWidths(); }},
-        {u"BtnJustify", [this] { fitColumnsToGrid(); }},
-        {u"btnCopy", [this] { copyReport(); }},
-        {u"btnSave", [this] { saveResultsFile(); }},
-        {u"btnOpen", [this] { importResultsFile(); }},
-        {u"BtnSaveAll", [this] { saveHistory(); }},
+    const std::array<std::pair<const char *, std::function<void()>>, 13> commands{{
+        {objectNames::SessionReportAction, [this] { m_timer->writeSessionReport(); }},
+        {objectNames::RoundReportAction, [this] { m_timer->writeRoundReport(); }},
+        {objectNames::ClearResultsAction, [this] { clearResultsAsked(); }},
+        {objectNames::NewScrambleAction, [this] { m_timer->requestNewScramble(); }},
+        {objectNames::DnfAction, [this] { m_timer->recordDnf(); }},
+        {objectNames::PopAction, [this] { m_timer->recordPop(); }},
+        {objectNames::DefaultWidthsAction, [this] { defaultColumnWidths(); }},
+        {objectNames::FitWidthsAction, [this] { fitColumnsToGrid(); }},
+        {objectNames::CopyReportAction, [this] { copyReport(); }},
+        {objectNames::SaveResultsAction, [this] { saveResultsFile(); }},
+        {objectNames::ImportResultsAction, [this] { importResultsFile(); }},
+        {objectNames::SaveHistoryAction, [this] { saveHistory(); }},
         // Closing passes the close rules like any other way of closing.
-        {u"BtnExit", [this] { close(); }},
+        {objectNames::ExitAction, [this] { close(); }},
     }};
     for (const auto &[name, command] : commands) {
-        connect(m_toolBar->action(QString::fromUtf16(name)), &QAction::triggered, this,
+        connect(m_toolBar->action(QLatin1String(name)), &QAction::triggered, this,
                 [this, command] { guard(command); });
     }
 }
@@ -458,7 +459,7 @@ void MainWindow::clockSplitterMoved()
 {
     if (!isVisible())
         return;
-    const int position = m_timerPage->splMain()->position();
+    const int position = m_timerPage->clockSplitter()->position();
     m_options.fontSize = scaledClockFontSize(m_options.fontSize, position, m_layout.timerHeight);
     m_timerPage->applyClockFont();
     m_layout.timerHeight = static_cast<quint16>(position);
@@ -469,8 +470,8 @@ void MainWindow::resultSplitterMoved()
 {
     if (!isVisible())
         return;
-    if (!m_timerPage->splResult()->isCollapsed())
-        m_layout.resultHeight = static_cast<quint16>(m_timerPage->splResult()->position());
+    if (!m_timerPage->resultSplitter()->isCollapsed())
+        m_layout.resultHeight = static_cast<quint16>(m_timerPage->resultSplitter()->position());
 }
 
 void MainWindow::otherOptionsChanged()

@@ -1,4 +1,5 @@
 #include "toolbar.h"
+#include "widgets/objectnames.h"
 
 #include <QAction>
 #include <QIcon>
@@ -11,29 +12,29 @@ namespace tovo {
 namespace {
 
 struct Button {
-    const char16_t *name;  // nullptr for a groove
+    const char *name;  // nullptr for a groove
     const char16_t *hint;
     const char16_t *icon;
 };
 
 constexpr std::array<Button, 17> Buttons{{
-    {u"btnTotal", u"全部成绩", u"total"},
-    {u"btnRound", u"本轮成绩", u"round"},
-    {u"btnClear", u"清除成绩", u"clear"},
+    {objectNames::SessionReportAction, u"全部成绩", u"total"},
+    {objectNames::RoundReportAction, u"本轮成绩", u"round"},
+    {objectNames::ClearResultsAction, u"清除成绩", u"clear"},
     {nullptr, nullptr, nullptr},
-    {u"BtnNewsgroups", u"重新打乱", u"scramble"},
-    {u"BtnCancel", u"DNF", u"dnf"},
-    {u"BtnExecute", u"POP", u"pop"},
+    {objectNames::NewScrambleAction, u"重新打乱", u"scramble"},
+    {objectNames::DnfAction, u"DNF", u"dnf"},
+    {objectNames::PopAction, u"POP", u"pop"},
     {nullptr, nullptr, nullptr},
-    {u"BtnCenterJustify", u"默认列表宽度", u"defaultwidth"},
-    {u"BtnJustify", u"自适应成绩列表宽度", u"fitwidth"},
+    {objectNames::DefaultWidthsAction, u"默认列表宽度", u"defaultwidth"},
+    {objectNames::FitWidthsAction, u"自适应成绩列表宽度", u"fitwidth"},
     {nullptr, nullptr, nullptr},
-    {u"btnCopy", u"复制成绩", u"copy"},
-    {u"btnSave", u"保存成绩", u"save"},
-    {u"BtnSaveAll", u"保存历史记录", u"saveall"},
-    {u"btnOpen", u"导入历史成绩", u"open"},
+    {objectNames::CopyReportAction, u"复制成绩", u"copy"},
+    {objectNames::SaveResultsAction, u"保存成绩", u"save"},
+    {objectNames::SaveHistoryAction, u"保存历史记录", u"saveall"},
+    {objectNames::ImportResultsAction, u"导入历史成绩", u"open"},
     {nullptr, nullptr, nullptr},
-    {u"BtnExit", u"退出", u"exit"},
+    {objectNames::ExitAction, u"退出", u"exit"},
 }};
 
 constexpr int ButtonWidth = 30;
@@ -43,7 +44,7 @@ constexpr int BarHeight = 29;
 
 ToolBar::ToolBar(QWidget *parent) : QToolBar(parent)
 {
-    setObjectName(QStringLiteral("RzToolbar1"));
+    setObjectName(QLatin1String(objectNames::ToolBar));
     setAccessibleName(QStringLiteral("工具栏"));
     setMovable(false);
     setFloatable(false);
@@ -64,7 +65,7 @@ ToolBar::ToolBar(QWidget *parent) : QToolBar(parent)
         const QString hint = QString::fromUtf16(button.hint);
         auto *action = new QAction(QIcon(QStringLiteral(":/icons/%1.svg").arg(QString::fromUtf16(button.icon))),
                                    hint, this);
-        action->setObjectName(QString::fromUtf16(button.name));
+        action->setObjectName(QLatin1String(button.name));
         action->setToolTip(hint);
         action->setStatusTip(hint);
         addAction(action);

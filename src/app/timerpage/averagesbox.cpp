@@ -3,6 +3,7 @@
 #include "averagesmodel.h"
 #include "widgets/colors.h"
 #include "widgets/fonts.h"
+#include "widgets/objectnames.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -16,12 +17,12 @@ namespace tovo {
 AveragesBox::AveragesBox(const Session &session, QWidget *parent)
     : QGroupBox(QStringLiteral("滚动平均"), parent), m_session(session)
 {
-    setObjectName(QStringLiteral("gbAverages"));
+    setObjectName(QLatin1String(objectNames::AveragesBox));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
 
     m_table = new QTableView(this);
-    m_table->setObjectName(QStringLiteral("sgAverages"));
+    m_table->setObjectName(QLatin1String(objectNames::AveragesTable));
     m_model = new AveragesModel(session, this);
     m_table->setModel(m_model);
     m_table->setFont(uiFont(12));
@@ -49,7 +50,7 @@ AveragesBox::AveragesBox(const Session &session, QWidget *parent)
     });
 
     auto *copy = new QAction(QStringLiteral("复制统计"), m_table);
-    copy->setObjectName(QStringLiteral("actCopyAverages"));
+    copy->setObjectName(QLatin1String(objectNames::CopyAveragesAction));
     connect(copy, &QAction::triggered, this,
             [this] { QGuiApplication::clipboard()->setText(m_session.averagesSummary()); });
     m_table->addAction(copy);

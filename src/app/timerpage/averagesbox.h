@@ -10,7 +10,7 @@ namespace tovo {
 
 class AveragesModel;
 
-// The box of rolling averages on the timer page: the table `sgAverages`
+// The box of rolling averages on the timer page: the table `averagesTable`
 // with a context menu that copies the averages. A double-click on a cell
 // with an average names that average's attempts.
 class AveragesBox : public QGroupBox {

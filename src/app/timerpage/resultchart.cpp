@@ -1,4 +1,5 @@
 #include "resultchart.h"
+#include "widgets/objectnames.h"
 
 #include <QChart>
 #include <QGraphicsLayout>
@@ -13,14 +14,14 @@ ResultChart::ResultChart(QWidget *parent)
     : QChartView(parent), m_series1(new QLineSeries), m_series2(new QLineSeries),
       m_x(new QValueAxis), m_y(new QValueAxis)
 {
-    setObjectName(QStringLiteral("Chart1"));
+    setObjectName(QLatin1String(objectNames::ResultChart));
     auto *chart = new QChart;
     chart->legend()->hide();
     chart->setMargins(QMargins(2, 2, 2, 2));
     chart->setBackgroundRoundness(0);
     chart->layout()->setContentsMargins(0, 0, 0, 0);
 
-    m_series1->setObjectName(QStringLiteral("Series1"));
+    m_series1->setObjectName(QLatin1String(objectNames::ChartTimes));
     // A light marker is painted as an image per point instead of one
     // graphics item per point, so long sessions draw quickly; a scatter
     // series would still make an item for every point.
@@ -38,7 +39,7 @@ ResultChart::ResultChart(QWidget *parent)
     m_series1->setPointsVisible(true);
     m_series1->setMarkerSize(5);
     m_series1->setLightMarker(marker);
-    m_series2->setObjectName(QStringLiteral("Series2"));
+    m_series2->setObjectName(QLatin1String(objectNames::ChartAverage));
     m_series2->setColor(QColor(0x00, 0x80, 0x00));
 
     chart->addSeries(m_series1);

@@ -1,4 +1,5 @@
 #include "scrambleimage.h"
+#include "widgets/objectnames.h"
 
 #include <QPainter>
 
@@ -27,7 +28,7 @@ constexpr std::array<Place, 6> Net{{{cube::U, 1, 0}, {cube::L, 0, 1}, {cube::F, 
 
 ScrambleImage::ScrambleImage(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("imgScramble"));
+    setObjectName(QLatin1String(objectNames::ScrambleImage));
     setAccessibleName(QStringLiteral("打乱图"));
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);

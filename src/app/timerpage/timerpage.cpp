@@ -8,6 +8,7 @@
 #include "resultchart.h"
 #include "resultgridmodel.h"
 #include "scrambleimage.h"
+#include "widgets/objectnames.h"
 
 #include <scrambles/scramble.h>
 #include <settings/options.h>
@@ -88,107 +89,107 @@ void KeyPane::mouseDoubleClickEvent(QMouseEvent *event)
 TimerPage::TimerPage(SolveTimer &timer, Session &session, Options &options, QWidget *parent)
     : QWidget(parent), m_timer(timer), m_session(session), m_options(options)
 {
-    setObjectName(QStringLiteral("TabSheet1"));
+    setObjectName(QLatin1String(objectNames::TimerPage));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, LightYellow);
     setPalette(p);
 
-    m_splMain = new CollapsibleSplitter(Qt::Vertical, Cream, this);
-    m_splMain->setObjectName(QStringLiteral("splMain"));
-    m_splMain->addWidget(buildClockArea());
-    m_splResult = new CollapsibleSplitter(Qt::Horizontal, QColor(0xFF, 0xFF, 0x00), m_splMain);
-    m_splResult->setObjectName(QStringLiteral("splResult"));
-    m_splMain->addWidget(m_splResult);
-    m_splMain->setStretchFactor(0, 0);
-    m_splMain->setStretchFactor(1, 1);
+    m_clockSplitter = new CollapsibleSplitter(Qt::Vertical, Cream, this);
+    m_clockSplitter->setObjectName(QLatin1String(objectNames::ClockSplitter));
+    m_clockSplitter->addWidget(buildClockArea());
+    m_resultSplitter = new CollapsibleSplitter(Qt::Horizontal, QColor(0xFF, 0xFF, 0x00), m_clockSplitter);
+    m_resultSplitter->setObjectName(QLatin1String(objectNames::ResultSplitter));
+    m_clockSplitter->addWidget(m_resultSplitter);
+    m_clockSplitter->setStretchFactor(0, 0);
+    m_clockSplitter->setStretchFactor(1, 1);
     buildResultArea();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_splMain, 1);
+    layout->addWidget(m_clockSplitter, 1);
     layout->addWidget(buildStatusBar());
 }
 
 QWidget *TimerPage::buildClockArea()
 {
     m_clockArea = new QWidget;
-    m_clockArea->setObjectName(QStringLiteral("clockArea"));
+    m_clockArea->setObjectName(QLatin1String(objectNames::ClockArea));
     m_clockArea->setMinimumHeight(60);
     m_clockArea->installEventFilter(this);
 
-    m_panTimer = new QWidget(m_clockArea);
-    m_panTimer->setObjectName(QStringLiteral("panTimer"));
-    m_panTimer->setAccessibleName(QStringLiteral("0.00"));
-    auto *digits = new QHBoxLayout(m_panTimer);
+    m_clockPanel = new QWidget(m_clockArea);
+    m_clockPanel->setObjectName(QLatin1String(objectNames::ClockPanel));
+    m_clockPanel->setAccessibleName(QStringLiteral("0.00"));
+    auto *digits = new QHBoxLayout(m_clockPanel);
     digits->setContentsMargins(0, 0, 0, 0);
     digits->setSpacing(0);
     digits->addStretch(1);
-    const std::array<const char16_t *, 4> names{u"lbMin", u"lbSec", u"lbMs100", u"lbMs10"};
+    const std::array<const char *, 4> names{objectNames::MinutesLabel, objectNames::SecondsLabel, objectNames::TenthsLabel, objectNames::HundredthsLabel};
     for (std::size_t i = 0; i < names.size(); ++i) {
-        auto *label = new tovo::ClockDigitLabel(m_panTimer);
-        label->setObjectName(QString::fromUtf16(names[i]));
+        auto *label = new tovo::ClockDigitLabel(m_clockPanel);
+        label->setObjectName(QLatin1String(names[i]));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setText(m_timer.clockLabel(static_cast<ClockLabel>(i)));
         m_clockLabels[i] = label;
     }
-    m_lbDot = new tovo::ClockDigitLabel(QStringLiteral("."), m_panTimer);
-    m_lbDot->setObjectName(QStringLiteral("lbDot"));
+    m_decimalPoint = new tovo::ClockDigitLabel(QStringLiteral("."), m_clockPanel);
+    m_decimalPoint->setObjectName(QLatin1String(objectNames::DecimalPoint));
     // Each label only as tall as its digits, so that a tick repaints the
     // digits alone and not the status strip above them.
-    for (QLabel *label : {m_clockLabels[0], m_clockLabels[1], m_lbDot, m_clockLabels[2], m_clockLabels[3]})
+    for (QLabel *label : {m_clockLabels[0], m_clockLabels[1], m_decimalPoint, m_clockLabels[2], m_clockLabels[3]})
         digits->addWidget(label, 0, Qt::AlignVCenter);
 
-    m_panGrade = new QWidget(m_clockArea);
-    m_panGrade->setObjectName(QStringLiteral("panGrade"));
-    auto *strip = new QHBoxLayout(m_panGrade);
+    m_gradePanel = new QWidget(m_clockArea);
+    m_gradePanel->setObjectName(QLatin1String(objectNames::GradePanel));
+    auto *strip = new QHBoxLayout(m_gradePanel);
     strip->setContentsMargins(8, 4, 0, 0);
-    m_lbStatus = new QLabel(m_panGrade);
-    m_lbStatus->setObjectName(QStringLiteral("lbStatus"));
-    m_lbStatus->setFont(statusFont(27));
-    m_lbStatus->setFixedWidth(200);
-    m_lbGrade = new QLabel(m_panGrade);
-    m_lbGrade->setObjectName(QStringLiteral("lbGrade"));
-    m_lbGrade->setFont(gradeFont(19));
-    m_lbGrade->setFixedWidth(170);
-    m_lbGrade->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    strip->addWidget(m_lbStatus);
+    m_statusWord = new QLabel(m_gradePanel);
+    m_statusWord->setObjectName(QLatin1String(objectNames::StatusWord));
+    m_statusWord->setFont(statusFont(27));
+    m_statusWord->setFixedWidth(200);
+    m_gradeComment = new QLabel(m_gradePanel);
+    m_gradeComment->setObjectName(QLatin1String(objectNames::GradeComment));
+    m_gradeComment->setFont(gradeFont(19));
+    m_gradeComment->setFixedWidth(170);
+    m_gradeComment->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    strip->addWidget(m_statusWord);
     strip->addStretch(1);
-    strip->addWidget(m_lbGrade);
-    m_panGrade->raise();
+    strip->addWidget(m_gradeComment);
+    m_gradePanel->raise();
     return m_clockArea;
 }
 
 QWidget *TimerPage::buildResultArea()
 {
-    auto *left = new QWidget(m_splResult);
+    auto *left = new QWidget(m_resultSplitter);
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(2, 2, 2, 2);
 
     auto *scrambleBox = new QGroupBox(QStringLiteral("打乱步骤"), left);
-    scrambleBox->setObjectName(QStringLiteral("gbRndStep"));
+    scrambleBox->setObjectName(QLatin1String(objectNames::ScrambleBox));
     auto *scrambleLayout = new QHBoxLayout(scrambleBox);
-    m_lbRndStep = new QLabel(scrambleBox);
-    m_lbRndStep->setObjectName(QStringLiteral("lbRndStep"));
-    m_lbRndStep->setAlignment(Qt::AlignCenter);
-    m_lbRndStep->setWordWrap(true);
-    m_lbRndStep->setTextFormat(Qt::PlainText);
+    m_scrambleText = new QLabel(scrambleBox);
+    m_scrambleText->setObjectName(QLatin1String(objectNames::ScrambleText));
+    m_scrambleText->setAlignment(Qt::AlignCenter);
+    m_scrambleText->setWordWrap(true);
+    m_scrambleText->setTextFormat(Qt::PlainText);
     QFont bold = uiFont(15);
     bold.setBold(true);
-    m_lbRndStep->setFont(bold);
-    m_lbRndStep->setToolTip(QStringLiteral("双击复制打乱步骤"));
-    m_lbRndStep->installEventFilter(this);
-    scrambleLayout->addWidget(m_lbRndStep, 3);
-    m_imgScramble = new ScrambleImage(scrambleBox);
-    scrambleLayout->addWidget(m_imgScramble, 2);
+    m_scrambleText->setFont(bold);
+    m_scrambleText->setToolTip(QStringLiteral("双击复制打乱步骤"));
+    m_scrambleText->installEventFilter(this);
+    scrambleLayout->addWidget(m_scrambleText, 3);
+    m_scrambleImage = new ScrambleImage(scrambleBox);
+    scrambleLayout->addWidget(m_scrambleImage, 2);
 
     auto *gridBox = new QGroupBox(QStringLiteral("成绩列表"), left);
-    gridBox->setObjectName(QStringLiteral("gbResult"));
+    gridBox->setObjectName(QLatin1String(objectNames::ResultsBox));
     auto *gridLayout = new QVBoxLayout(gridBox);
     gridLayout->setContentsMargins(2, 2, 2, 2);
     m_grid = new QTableView(gridBox);
-    m_grid->setObjectName(QStringLiteral("sgCube"));
+    m_grid->setObjectName(QLatin1String(objectNames::ResultsGrid));
     m_model = new ResultGridModel(m_session, this);
     m_grid->setModel(m_model);
     m_grid->setItemDelegate(new ResultCellDelegate(m_grid));
@@ -238,11 +239,11 @@ QWidget *TimerPage::buildResultArea()
     leftRow->addWidget(m_averages);
     leftLayout->addLayout(leftRow, 1);
 
-    auto *right = new QWidget(m_splResult);
+    auto *right = new QWidget(m_resultSplitter);
     auto *rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(2, 2, 2, 2);
     m_output = new QPlainTextEdit(right);
-    m_output->setObjectName(QStringLiteral("mmOutput"));
+    m_output->setObjectName(QLatin1String(objectNames::ReportText));
     m_output->setReadOnly(true);
     m_output->setFont(reportFont(12));
     m_output->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -252,11 +253,11 @@ QWidget *TimerPage::buildResultArea()
     rightLayout->addWidget(m_output, 1);
     rightLayout->addWidget(m_chart);
 
-    m_splResult->addWidget(left);
-    m_splResult->addWidget(right);
-    m_splResult->setStretchFactor(0, 1);
-    m_splResult->setStretchFactor(1, 0);
-    return m_splResult;
+    m_resultSplitter->addWidget(left);
+    m_resultSplitter->addWidget(right);
+    m_resultSplitter->setStretchFactor(0, 1);
+    m_resultSplitter->setStretchFactor(1, 0);
+    return m_resultSplitter;
 }
 
 void TimerPage::selectAttempts(int first, int last)
@@ -278,39 +279,39 @@ QStatusBar *TimerPage::buildStatusBar()
 {
     auto *bar = new QStatusBar(this);
     m_statusBar = bar;
-    bar->setObjectName(QStringLiteral("RzStatusBar1"));
+    bar->setObjectName(QLatin1String(objectNames::StatusBar));
     bar->setSizeGripEnabled(false);
     bar->setFont(uiFont(12));
-    m_slbCount = paneLabel(QStringLiteral("slbCount"), {}, bar);
-    m_slbFast = paneLabel(QStringLiteral("slbFast"), Qt::blue, bar);
-    m_slbSlow = paneLabel(QStringLiteral("slbSlow"), Qt::red, bar);
-    m_slbAve = paneLabel(QStringLiteral("slbAve"), DarkGreen, bar);
-    m_slbStd = paneLabel(QStringLiteral("slbStd"), Maroon, bar);
-    for (QLabel *pane : {m_slbCount, m_slbFast, m_slbSlow, m_slbAve, m_slbStd})
+    m_countsPane = paneLabel(QLatin1String(objectNames::CountsPane), {}, bar);
+    m_fastestPane = paneLabel(QLatin1String(objectNames::FastestPane), Qt::blue, bar);
+    m_slowestPane = paneLabel(QLatin1String(objectNames::SlowestPane), Qt::red, bar);
+    m_averagePane = paneLabel(QLatin1String(objectNames::AveragePane), DarkGreen, bar);
+    m_stabilityPane = paneLabel(QLatin1String(objectNames::StabilityPane), Maroon, bar);
+    for (QLabel *pane : {m_countsPane, m_fastestPane, m_slowestPane, m_averagePane, m_stabilityPane})
         bar->addWidget(pane);
-    m_keyPanes = {new KeyPane(QStringLiteral("slbCStart"), QStringLiteral("开始按键"), QStringLiteral("Ctrl"), 1, bar),
-                  new KeyPane(QStringLiteral("slbSStart"), QString(), QStringLiteral("Space"), 2, bar),
-                  new KeyPane(QStringLiteral("slbCStop"), QStringLiteral("结束按键"), QStringLiteral("Ctrl"), 3, bar),
-                  new KeyPane(QStringLiteral("slbSStop"), QString(), QStringLiteral("Space"), 4, bar)};
+    m_keyPanes = {new KeyPane(QLatin1String(objectNames::CtrlStartPane), QStringLiteral("开始按键"), QStringLiteral("Ctrl"), 1, bar),
+                  new KeyPane(QLatin1String(objectNames::SpaceStartPane), QString(), QStringLiteral("Space"), 2, bar),
+                  new KeyPane(QLatin1String(objectNames::CtrlStopPane), QStringLiteral("结束按键"), QStringLiteral("Ctrl"), 3, bar),
+                  new KeyPane(QLatin1String(objectNames::SpaceStopPane), QString(), QStringLiteral("Space"), 4, bar)};
     for (KeyPane *pane : m_keyPanes) {
         bar->addWidget(pane);
         connect(pane, &KeyPane::doubleClicked, this, &TimerPage::onKeyPaneDoubleClicked);
     }
     // Passing messages (保存历史记录, refused commands) beside the panes,
     // never over them.
-    m_slbMessage = paneLabel(QStringLiteral("slbMessage"), {}, bar);
-    bar->addWidget(m_slbMessage, 1);
+    m_messagePane = paneLabel(QLatin1String(objectNames::MessagePane), {}, bar);
+    bar->addWidget(m_messagePane, 1);
     m_messageTimer = new QTimer(this);
     m_messageTimer->setSingleShot(true);
     m_messageTimer->setInterval(MessageShownMs);
     connect(m_messageTimer, &QTimer::timeout, this, [this] {
-        m_slbMessage->clear();
-        m_slbMessage->setToolTip(QString());
-        clipToTheBar(m_slbMessage);
+        m_messagePane->clear();
+        m_messagePane->setToolTip(QString());
+        clipToTheBar(m_messagePane);
     });
 
     m_link = new QLabel(QStringLiteral("^拓拓沃沃^"), bar);
-    m_link->setObjectName(QStringLiteral("RzURLLabel1"));
+    m_link->setObjectName(QLatin1String(objectNames::LinkLabel));
     m_link->setFixedWidth(85);
     m_link->setAlignment(Qt::AlignCenter);
     m_link->setCursor(Qt::PointingHandCursor);
@@ -346,18 +347,18 @@ QLabel *TimerPage::clockLabel(ClockLabel label) const
 
 void TimerPage::applyClockFont()
 {
-    QFont font = m_panTimer->font();
+    QFont font = m_clockPanel->font();
     if (!m_options.fontName.isEmpty() && QFontDatabase::families().contains(m_options.fontName))
         font.setFamily(m_options.fontName);
     else if (font.family() == QApplication::font().family())
         font = clockFont(QString(), font.pointSize(), font.bold());
     font.setPointSize(Options::FontSizeRange.clamp(m_options.fontSize));
     font.setBold(m_options.bold);
-    m_panTimer->setFont(font);
-    QPalette p = m_panTimer->palette();
+    m_clockPanel->setFont(font);
+    QPalette p = m_clockPanel->palette();
     const QColor color = toQColor(m_options.fontColor);
     p.setColor(QPalette::WindowText, color.isValid() ? color : Navy);
-    m_panTimer->setPalette(p);
+    m_clockPanel->setPalette(p);
     adjustTimerWidth();
 }
 
@@ -409,24 +410,24 @@ void TimerPage::adjustTimerWidth()
                                   !clockLabel(ClockLabel::Minutes)->text().isEmpty(),
                                   hint(clockLabel(ClockLabel::Seconds)), hint(clockLabel(ClockLabel::Tenths)),
                                   hint(clockLabel(ClockLabel::Hundredths)));
-    m_panTimer->setGeometry(0, 0, std::max(w, 0), m_clockArea->height());
-    m_panGrade->setGeometry(0, 0, std::max(gradePanelWidth(pageWidth, m_lbGrade->width()), 0),
-                            m_lbStatus->sizeHint().height() + 8);
+    m_clockPanel->setGeometry(0, 0, std::max(w, 0), m_clockArea->height());
+    m_gradePanel->setGeometry(0, 0, std::max(gradePanelWidth(pageWidth, m_gradeComment->width()), 0),
+                            m_statusWord->sizeHint().height() + 8);
 }
 
 void TimerPage::showStatusMessage(const QString &text)
 {
-    m_slbMessage->setText(text);
-    m_slbMessage->setToolTip(text);
+    m_messagePane->setText(text);
+    m_messagePane->setToolTip(text);
     // The other panes give way to the message, up to half the bar, so
     // that it is read whole in a narrow window without widening it.
-    m_slbMessage->setMinimumWidth(std::max(1, std::min(m_slbMessage->sizeHint().width(), m_statusBar->width() / 2)));
+    m_messagePane->setMinimumWidth(std::max(1, std::min(m_messagePane->sizeHint().width(), m_statusBar->width() / 2)));
     m_messageTimer->start();
 }
 
 QString TimerPage::statusMessage() const
 {
-    return m_slbMessage->text();
+    return m_messagePane->text();
 }
 
 void TimerPage::beginReplay()
@@ -446,7 +447,7 @@ void TimerPage::endReplay()
 
 void TimerPage::statusChanged()
 {
-    m_lbStatus->setText(m_timer.statusText());
+    m_statusWord->setText(m_timer.statusText());
     QColor color = Maroon;
     switch (m_timer.statusColor()) {
     case StatusColor::Black:
@@ -462,9 +463,9 @@ void TimerPage::statusChanged()
         color = Qt::blue;
         break;
     }
-    QPalette p = m_lbStatus->palette();
+    QPalette p = m_statusWord->palette();
     p.setColor(QPalette::WindowText, color);
-    m_lbStatus->setPalette(p);
+    m_statusWord->setPalette(p);
 }
 
 void TimerPage::clockLabelChanged(ClockLabel label)
@@ -473,17 +474,17 @@ void TimerPage::clockLabelChanged(ClockLabel label)
     // A screen reader is told the time when it stands still, not 27 times
     // a second while the clock runs.
     if (m_timer.phase() != Phase::Timing)
-        m_panTimer->setAccessibleName(m_timer.clockText());
+        m_clockPanel->setAccessibleName(m_timer.clockText());
 }
 
 void TimerPage::gradeChanged()
 {
-    m_lbGrade->setText(m_timer.grade());
+    m_gradeComment->setText(m_timer.grade());
 }
 
 void TimerPage::scrambleChanged()
 {
-    m_lbRndStep->setText(m_timer.scramble());
+    m_scrambleText->setText(m_timer.scramble());
     showScrambleImage();
 }
 
@@ -504,13 +505,13 @@ void TimerPage::showScrambleImage()
     std::optional<cube::CubeState> state;
     if (m_options.showScrambleImage)
         state = cube::scrambledCube(cubeSize(m_options.selectedCubeKind()), m_timer.scramble());
-    m_imgScramble->setCube(state);
-    m_imgScramble->setVisible(state.has_value());
+    m_scrambleImage->setCube(state);
+    m_scrambleImage->setVisible(state.has_value());
 }
 
 void TimerPage::countsChanged()
 {
-    m_slbCount->setText(m_timer.counts());
+    m_countsPane->setText(m_timer.counts());
 }
 
 void TimerPage::currentCellChanged()
@@ -522,7 +523,7 @@ void TimerPage::currentCellChanged()
 
 void TimerPage::collapseReportPane()
 {
-    m_splResult->collapse();
+    m_resultSplitter->collapse();
 }
 
 void TimerPage::reportChanged()
@@ -530,7 +531,7 @@ void TimerPage::reportChanged()
     QString text = m_timer.report();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_output->setPlainText(text);
-    m_splResult->restore();
+    m_resultSplitter->restore();
 }
 
 void TimerPage::confineCursor(bool on)
@@ -576,10 +577,10 @@ void TimerPage::chartPointAdded(double x, double seconds, double average)
 void TimerPage::statusPanesChanged()
 {
     const StatusTexts texts = m_session.status();
-    m_slbFast->setText(texts.fastest);
-    m_slbSlow->setText(texts.slowest);
-    m_slbAve->setText(texts.average);
-    m_slbStd->setText(texts.stability);
+    m_fastestPane->setText(texts.fastest);
+    m_slowestPane->setText(texts.slowest);
+    m_averagePane->setText(texts.average);
+    m_stabilityPane->setText(texts.stability);
 }
 
 void TimerPage::averagesChanged()
@@ -594,8 +595,8 @@ void TimerPage::modeLockChanged(bool locked)
 
 bool TimerPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_lbRndStep && event->type() == QEvent::MouseButtonDblClick) {
-        QGuiApplication::clipboard()->setText(m_lbRndStep->text());
+    if (watched == m_scrambleText && event->type() == QEvent::MouseButtonDblClick) {
+        QGuiApplication::clipboard()->setText(m_scrambleText->text());
         return true;
     }
     if (watched == m_link) {

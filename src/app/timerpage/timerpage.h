@@ -60,8 +60,8 @@ class TimerPage : public QWidget, public TimerView, public SessionObserver {
 public:
     TimerPage(SolveTimer &timer, Session &session, Options &options, QWidget *parent = nullptr);
 
-    CollapsibleSplitter *splMain() const { return m_splMain; }
-    CollapsibleSplitter *splResult() const { return m_splResult; }
+    CollapsibleSplitter *clockSplitter() const { return m_clockSplitter; }
+    CollapsibleSplitter *resultSplitter() const { return m_resultSplitter; }
     QTableView *grid() const { return m_grid; }
     AveragesBox *averages() const { return m_averages; }
     ResultChart *chart() const { return m_chart; }
@@ -129,17 +129,17 @@ private:
     Session &m_session;
     Options &m_options;
 
-    CollapsibleSplitter *m_splMain = nullptr;
-    CollapsibleSplitter *m_splResult = nullptr;
+    CollapsibleSplitter *m_clockSplitter = nullptr;
+    CollapsibleSplitter *m_resultSplitter = nullptr;
     QWidget *m_clockArea = nullptr;
-    QWidget *m_panTimer = nullptr;
-    QWidget *m_panGrade = nullptr;
+    QWidget *m_clockPanel = nullptr;
+    QWidget *m_gradePanel = nullptr;
     std::array<QLabel *, 4> m_clockLabels{};
-    QLabel *m_lbDot = nullptr;
-    QLabel *m_lbStatus = nullptr;
-    QLabel *m_lbGrade = nullptr;
-    QLabel *m_lbRndStep = nullptr;
-    ScrambleImage *m_imgScramble = nullptr;
+    QLabel *m_decimalPoint = nullptr;
+    QLabel *m_statusWord = nullptr;
+    QLabel *m_gradeComment = nullptr;
+    QLabel *m_scrambleText = nullptr;
+    ScrambleImage *m_scrambleImage = nullptr;
     QTableView *m_grid = nullptr;
     ResultGridModel *m_model = nullptr;
     // Widths of the grid's columns from the round labels on, as last set.
@@ -148,13 +148,13 @@ private:
     QPlainTextEdit *m_output = nullptr;
     ResultChart *m_chart = nullptr;
     QStatusBar *m_statusBar = nullptr;
-    QLabel *m_slbCount = nullptr;
-    QLabel *m_slbFast = nullptr;
-    QLabel *m_slbSlow = nullptr;
-    QLabel *m_slbAve = nullptr;
-    QLabel *m_slbStd = nullptr;
+    QLabel *m_countsPane = nullptr;
+    QLabel *m_fastestPane = nullptr;
+    QLabel *m_slowestPane = nullptr;
+    QLabel *m_averagePane = nullptr;
+    QLabel *m_stabilityPane = nullptr;
     std::array<KeyPane *, 4> m_keyPanes{};
-    QLabel *m_slbMessage = nullptr;
+    QLabel *m_messagePane = nullptr;
     QTimer *m_messageTimer = nullptr;
     QLabel *m_link = nullptr;
     bool m_linkRed = false;
