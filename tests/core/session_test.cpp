@@ -21,7 +21,7 @@ struct Point {
 };
 
 // Keeps what a window would show of the chart and the mode selector.
-class FakeView : public SessionObserver {
+class FakeView : public SessionListener {
 public:
     void chartCleared() override
     {
@@ -47,7 +47,7 @@ protected:
     void SetUp() override
     {
         options.round = 4;
-        session.setObserver(&view);
+        session.addListener(&view);
     }
 
     void add(std::initializer_list<ResultValue> values)
@@ -183,8 +183,12 @@ TEST_F(SessionTest, StatisticsTwiceChangeNothing)
 
 TEST_F(SessionTest, ClearResultsEmptiesEverything)
 {
-    int resets = 0;
-    session.setResetTimer([&] { ++resets; });
+    struct Timer : SessionListener {
+        void resultsCleared() override { ++resets; }
+        int resets = 0;
+    } timer;
+    session.addListener(&timer);
+    int &resets = timer.resets;
     add({12000, 13000, DnfValue, 11000, PopValue, 9000});
     session.countAbandoned();
     session.countVoided();
@@ -249,7 +253,7 @@ TEST(SessionReplay, RoundSizeChangeGivesWhatSettlingOneByOneGives)
         optionsA.round = 12;
         Session replayed(optionsA, QLocale::c());
         FakeView viewA;
-        replayed.setObserver(&viewA);
+        replayed.addListener(&viewA);
         for (const ResultValue v : values)
             replayed.addAttempt(v, QString());
         replayed.applyRoundSize(newSize);
@@ -258,7 +262,7 @@ TEST(SessionReplay, RoundSizeChangeGivesWhatSettlingOneByOneGives)
         optionsB.round = newSize;
         Session settled(optionsB, QLocale::c());
         FakeView viewB;
-        settled.setObserver(&viewB);
+        settled.addListener(&viewB);
         for (const ResultValue v : values)
             settled.addAttempt(v, QString());
 
@@ -292,7 +296,7 @@ TEST(SessionReplay, AppendedImportRecordsEachAttemptOnce)
     options.round = 4;
     Session s(options, QLocale::c());
     FakeView view;
-    s.setObserver(&view);
+    s.addListener(&view);
     s.addAttempt(12000, QString());
     s.addAttempt(DnfValue, QString());
     // An import appends two stored attempts and replays.

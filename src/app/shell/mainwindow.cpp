@@ -143,7 +143,7 @@ MainWindow::MainWindow(WindowEnvironment environment, QWidget *parent)
     setCentralWidget(m_pages);
 
     m_timer->setView(m_timerPage);
-    m_session.setObserver(m_timerPage);
+    m_session.addListener(m_timerPage);
     m_recorder = std::make_unique<HistoryRecorder>(m_session, nullptr, QString(),
                                                    [this] { return toOleDate(m_env.clock->now()); });
 
@@ -200,7 +200,7 @@ MainWindow::~MainWindow()
     // The pages read the session and the timer: they go first, while both
     // still exist, and nothing calls them afterwards.
     m_timer->setView(nullptr);
-    m_session.setObserver(nullptr);
+    m_session.removeListener(m_timerPage);
     // The tab row's filter reads the page control, which is going away
     // while the tab row still gets its last events.
     m_pages->tabBar()->removeEventFilter(this);

@@ -54,7 +54,7 @@ private:
 // the timer and the session hold and passes on what the user does to them.
 class ScrambleImage;
 
-class TimerPage : public QWidget, public TimerView, public SessionObserver {
+class TimerPage : public QWidget, public TimerView, public SessionListener {
     Q_OBJECT
 
 public:
@@ -95,7 +95,7 @@ public:
     void confineCursor(bool on) override;
     void beep() override;
 
-    // SessionObserver
+    // SessionListener
     void gridReset() override;
     void gridRowsAppended(int first, int last) override;
     void gridCellChanged(int column, int row) override;

@@ -64,13 +64,12 @@ void rebuildSession(Session &session, const HistorySession &stored)
 HistoryRecorder::HistoryRecorder(Session &session, HistoryStore *store, QString lockFolder, Clock now)
     : m_session(session), m_store(store), m_lockFolder(std::move(lockFolder)), m_now(std::move(now))
 {
-    m_session.setListener(this);
+    m_session.addListener(this);
 }
 
 HistoryRecorder::~HistoryRecorder()
 {
-    if (m_session.listener() == this)
-        m_session.setListener(nullptr);
+    m_session.removeListener(this);
 }
 
 void HistoryRecorder::setAutoSave(bool on)

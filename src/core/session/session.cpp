@@ -8,12 +8,6 @@ namespace tovo {
 
 namespace {
 
-SessionObserver &nullObserver()
-{
-    static SessionObserver observer;
-    return observer;
-}
-
 const QString &emptyText()
 {
     static const QString empty;
@@ -28,20 +22,35 @@ quint32 roundedMs(double ms)
 }  // namespace
 
 Session::Session(const Options &options, QLocale locale)
-    : m_options(options), m_locale(std::move(locale)), m_observer(&nullObserver()),
-      m_rounds(2)
+    : m_options(options), m_locale(std::move(locale)), m_rounds(2)
 {
+    m_grid.setObserver(&m_gridRelay);
 }
 
-void Session::setObserver(SessionObserver *observer)
+void Session::addListener(SessionListener *listener)
 {
-    m_observer = observer ? observer : &nullObserver();
-    m_grid.setObserver(m_observer);
+    if (listener && std::find(m_listeners.begin(), m_listeners.end(), listener) == m_listeners.end())
+        m_listeners.push_back(listener);
 }
 
-void Session::setResetTimer(std::function<void()> resetTimer)
+void Session::removeListener(SessionListener *listener)
 {
-    m_resetTimer = std::move(resetTimer);
+    m_listeners.erase(std::remove(m_listeners.begin(), m_listeners.end(), listener), m_listeners.end());
+}
+
+void Session::GridRelay::gridReset()
+{
+    m_session.tell(&SessionListener::gridReset);
+}
+
+void Session::GridRelay::gridRowsAppended(int first, int last)
+{
+    m_session.tell(&SessionListener::gridRowsAppended, first, last);
+}
+
+void Session::GridRelay::gridCellChanged(int column, int row)
+{
+    m_session.tell(&SessionListener::gridCellChanged, column, row);
 }
 
 ResultValue Session::time(int n) const
@@ -118,16 +127,14 @@ void Session::countAbandoned()
 {
     ++roundAt(0).abandoned;
     ++roundAt(m_currentRound).abandoned;
-    if (m_listener)
-        m_listener->countsChanged();
+    tell(&SessionListener::countsChanged);
 }
 
 void Session::countVoided()
 {
     ++roundAt(0).voided;
     ++roundAt(m_currentRound).voided;
-    if (m_listener)
-        m_listener->countsChanged();
+    tell(&SessionListener::countsChanged);
 }
 
 void Session::blankNextCell()
@@ -146,7 +153,7 @@ void Session::setModeLocked(bool locked)
     if (m_modeLocked == locked)
         return;
     m_modeLocked = locked;
-    m_observer->modeLockChanged(locked);
+    tell(&SessionListener::modeLockChanged, locked);
 }
 
 void Session::layOutGrid(int size)
@@ -199,7 +206,7 @@ void Session::recordAttempt(int n, ResultValue value)
         m_roundValid.append(value);
         m_sessionValid.append(value);
         // One point per valid time, the line at their mean, in seconds.
-        m_observer->chartPointAdded(static_cast<double>(m_sessionValid.size() - 1), value / 1000.0,
+        tell(&SessionListener::chartPointAdded, static_cast<double>(m_sessionValid.size() - 1), value / 1000.0,
                                     m_sessionValid.mean() / 1000.0);
     }
 
@@ -238,8 +245,8 @@ void Session::updateStatistics()
     }
     // A replay tells the view once, at its end.
     if (!m_replaying) {
-        m_observer->statusPanesChanged();
-        m_observer->averagesChanged();
+        tell(&SessionListener::statusPanesChanged);
+        tell(&SessionListener::averagesChanged);
     }
 }
 
@@ -257,10 +264,9 @@ StatusTexts Session::status() const
 
 void Session::clearResults()
 {
-    if (m_listener)
-        m_listener->aboutToClear();
+    tell(&SessionListener::aboutToClear);
     m_attemptCount = 0;
-    m_observer->chartCleared();
+    tell(&SessionListener::chartCleared);
     // Counts beyond the current round are zero already, apart from
     // given-up and voided counts left under old round numbers by a change
     // of the round size; clearing them all leaves nothing stale.
@@ -270,8 +276,7 @@ void Session::clearResults()
     m_sessionValid.clear();
     m_averages.clear();
     m_currentRound = 1;
-    if (m_resetTimer)
-        m_resetTimer();
+    tell(&SessionListener::resultsCleared);
     m_grid.cutToFirstRound(m_roundSize);
     updateStatistics();
     setModeLocked(false);
@@ -290,7 +295,7 @@ void Session::replayResults()
     m_roundValid.clear();
     m_sessionValid.clear();
     m_averages.clear();
-    m_observer->chartCleared();
+    tell(&SessionListener::chartCleared);
     m_grid.cutToFirstRound(m_roundSize);
 
     m_currentRound = 1;
@@ -302,10 +307,9 @@ void Session::replayResults()
             ++m_currentRound;
     }
     m_replaying = false;
-    m_observer->statusPanesChanged();
-    m_observer->averagesChanged();
-    if (m_listener)
-        m_listener->replayed();
+    tell(&SessionListener::statusPanesChanged);
+    tell(&SessionListener::averagesChanged);
+    tell(&SessionListener::replayed);
 }
 
 bool Session::applyRoundSize(int size)
@@ -326,8 +330,7 @@ int Session::addAttempt(ResultValue value, const QString &scrambleText)
     updateStatistics();
     if (n % m_roundSize == 0)
         ++m_currentRound;
-    if (m_listener)
-        m_listener->attemptAdded(n);
+    tell(&SessionListener::attemptAdded, n);
     return n;
 }
 

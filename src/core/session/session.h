@@ -10,7 +10,6 @@
 #include <QLocale>
 #include <QString>
 
-#include <functional>
 #include <vector>
 
 namespace tovo {
@@ -36,9 +35,13 @@ struct StatusTexts {
     QString stability = QStringLiteral("稳定性");
 };
 
-// What a window shows of the session besides the grid: the chart, the
-// status panes and whether the mode may still change.
-class SessionObserver : public GridObserver {
+// Told of every change the session makes, after it has made it (a
+// clearing: before, and once emptied, resultsCleared): the grid's texts, the
+// chart, the status panes, the rolling averages and the mode lock for a
+// window, each recorded attempt and count for a store that keeps them, the
+// emptied results for the timer. The session does not wait for or know what
+// a listener does with them.
+class SessionListener : public GridObserver {
 public:
     // The point series was emptied; its average line has no value.
     virtual void chartCleared() {}
@@ -53,20 +56,14 @@ public:
     // The rolling averages changed; their texts are Session::averageTexts().
     virtual void averagesChanged() {}
     virtual void modeLockChanged(bool locked) { (void)locked; }
-};
-
-// Told of every change to the recorded results, after the session has
-// made it (a clearing: before), so that they can be kept elsewhere. The
-// session does not wait for or know what the listener does with them.
-class SessionListener {
-public:
-    virtual ~SessionListener() = default;
     // Attempt n was recorded by addAttempt.
     virtual void attemptAdded(int n) { (void)n; }
     // A given-up or voided count changed.
     virtual void countsChanged() {}
     // The results are about to be emptied by clearResults.
     virtual void aboutToClear() {}
+    // The results were emptied: whatever was under way starts afresh.
+    virtual void resultsCleared() {}
     // Every stored attempt was recorded again (an import, a new round size).
     virtual void replayed() {}
 };
@@ -90,12 +87,10 @@ public:
     Session(const Session &) = delete;
     Session &operator=(const Session &) = delete;
 
-    void setObserver(SessionObserver *observer);
-    // At most one listener; null for none.
-    void setListener(SessionListener *listener) { m_listener = listener; }
-    SessionListener *listener() const { return m_listener; }
-    // Called where clearing the results returns the timer to rest.
-    void setResetTimer(std::function<void()> resetTimer);
+    // Listeners are told in the order they were added; one added twice is
+    // told once. A listener removes itself before it goes.
+    void addListener(SessionListener *listener);
+    void removeListener(SessionListener *listener);
 
     const Options &options() const { return m_options; }
     const QLocale &locale() const { return m_locale; }
@@ -189,9 +184,28 @@ private:
 
     const Options &m_options;
     QLocale m_locale;
-    SessionObserver *m_observer;
-    SessionListener *m_listener = nullptr;
-    std::function<void()> m_resetTimer;
+    // Tells every listener: (listener->*event)(args...).
+    template <typename Event, typename... Args>
+    void tell(Event event, const Args &...args)
+    {
+        for (SessionListener *listener : m_listeners)
+            (listener->*event)(args...);
+    }
+
+    // Passes the grid's changes on to the listeners.
+    class GridRelay : public GridObserver {
+    public:
+        explicit GridRelay(Session &session) : m_session(session) {}
+        void gridReset() override;
+        void gridRowsAppended(int first, int last) override;
+        void gridCellChanged(int column, int row) override;
+
+    private:
+        Session &m_session;
+    };
+
+    std::vector<SessionListener *> m_listeners;
+    GridRelay m_gridRelay{*this};
 
     std::vector<Slot> m_slots;
     std::vector<RoundFigures> m_rounds;

@@ -28,12 +28,20 @@ SolveTimer::SolveTimer(Session &session, const Options &options, ScrambleGenerat
     m_devices.clockTimer.setInterval(ClockInterval);
     m_devices.pressTimer.setInterval(PressInterval);
     m_devices.watchTimer.setInterval(WatchInterval);
+    m_session.addListener(this);
+}
+
+SolveTimer::~SolveTimer()
+{
+    m_session.removeListener(this);
+}
+
+void SolveTimer::resultsCleared()
+{
     // However the results are cleared (the tool bar, a replacing import),
     // the timer rests and the grid's current cell is back in its one round row.
-    m_session.setResetTimer([this] {
-        returnToRest();
-        setCurrentCell(m_currentColumn, 1);
-    });
+    returnToRest();
+    setCurrentCell(m_currentColumn, 1);
 }
 
 void SolveTimer::setView(TimerView *view)

@@ -2,6 +2,7 @@
 
 #include "session/report.h"
 #include "session/resultvalue.h"
+#include "session/session.h"
 #include "timer/timerdevices.h"
 
 #include <QString>
@@ -12,7 +13,6 @@
 namespace tovo {
 
 class ScrambleGenerator;
-class Session;
 struct Options;
 
 enum class Phase : quint8 { Stopped = 0, Arming, Armed, Timing, Finished };
@@ -74,7 +74,7 @@ public:
 // own times when both carry one, else from the tick source read first thing
 // in each handler; the running display, the countdown and the automatic DNF
 // follow the tick source. The display ticks repaint and never add up time.
-class SolveTimer {
+class SolveTimer : public SessionListener {
 public:
     static constexpr int ClockInterval = 37;
     static constexpr int PressInterval = 250;
@@ -82,6 +82,7 @@ public:
 
     SolveTimer(Session &session, const Options &options, ScrambleGenerator &scrambles,
                const DateTimeFormat &dates, TimerDevices devices);
+    ~SolveTimer() override;
     SolveTimer(const SolveTimer &) = delete;
     SolveTimer &operator=(const SolveTimer &) = delete;
 
@@ -143,6 +144,9 @@ public:
     void writeSessionReport();
     // The session was cleared or replaced: start the counters afresh.
     void clearResults();
+
+    // SessionListener
+    void resultsCleared() override;
 
 private:
     void setStatus(const QString &text, StatusColor color);
