@@ -77,7 +77,9 @@ private Q_SLOTS:
         QCOMPARE(find<QSpinBox>(objectNames::InspectionTime)->value(), 15);
         QCOMPARE(find<QSpinBox>(objectNames::ClockFontSize)->value(), 150);
         QCOMPARE(find<QComboBox>(objectNames::ClockColour)->currentText(), QStringLiteral("藏青色"));
-        QVERIFY(!find<QComboBox>(objectNames::StartColour)->isVisible());
+        // Only the clock's colour is offered: no list is built and hidden.
+        for (const QComboBox *list : find<QWidget>(objectNames::OptionsPage)->findChildren<QComboBox *>())
+            QVERIFY2(list->isVisible(), qPrintable(list->objectName()));
         QVERIFY(find<QRadioButton>(objectNames::itemName(objectNames::Mode, 0))->isChecked());
         QCOMPARE(find<QLineEdit>(objectNames::MaxPop)->text(), QStringLiteral("1"));
         QCOMPARE(find<QLineEdit>(objectNames::DnfTime)->text(), QStringLiteral("60"));

@@ -182,8 +182,6 @@ QWidget *OptionsPage::buildDisplay()
     m_clockBold = checkBox(QLatin1String(objectNames::ClockBold), QStringLiteral("粗体"), box);
     m_clockColour = new ColourList(QLatin1String(objectNames::ClockColour), box);
     m_clockColour->setAccessibleName(QStringLiteral("颜色"));
-    m_startColour = new ColourList(QLatin1String(objectNames::StartColour), box);
-    m_stopColour = new ColourList(QLatin1String(objectNames::StopColour), box);
 
     auto *layout = new QGridLayout(box);
     layout->addWidget(label(QStringLiteral("计时字体"), box), 0, 0);
@@ -193,16 +191,8 @@ QWidget *OptionsPage::buildDisplay()
     layout->addWidget(label(QStringLiteral("颜色"), box), 2, 0);
     layout->addWidget(m_clockColour, 2, 1);
     // The start and stop colours are kept in the settings but not offered.
-    QLabel *startLabel = label(QStringLiteral("开始颜色"), box);
-    QLabel *stopLabel = label(QStringLiteral("结束颜色"), box);
-    layout->addWidget(startLabel, 3, 0);
-    layout->addWidget(m_startColour, 3, 1);
-    layout->addWidget(stopLabel, 4, 0);
-    layout->addWidget(m_stopColour, 4, 1);
-    for (QWidget *hidden : std::initializer_list<QWidget *>{startLabel, m_startColour, stopLabel, m_stopColour})
-        hidden->hide();
     layout->setColumnStretch(1, 1);
-    layout->setRowStretch(5, 1);
+    layout->setRowStretch(3, 1);
 
     connect(m_clockFont, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
@@ -211,8 +201,6 @@ QWidget *OptionsPage::buildDisplay()
     connect(m_clockFontSize, &QSpinBox::valueChanged, this, [this](int value) { m_options.fontSize = value; });
     connect(m_clockBold, &QCheckBox::toggled, this, [this](bool on) { m_options.bold = on; });
     connect(m_clockColour, &ColourList::colourChosen, this, [this](quint32 c) { m_options.fontColor = c; });
-    connect(m_startColour, &ColourList::colourChosen, this, [this](quint32 c) { m_options.startColor = c; });
-    connect(m_stopColour, &ColourList::colourChosen, this, [this](quint32 c) { m_options.stopColor = c; });
     return box;
 }
 
@@ -332,8 +320,6 @@ void OptionsPage::refresh()
     const QSignalBlocker blockBold(m_clockBold);
     m_clockBold->setChecked(m_options.bold);
     m_clockColour->setColour(m_options.fontColor);
-    m_startColour->setColour(m_options.startColor);
-    m_stopColour->setColour(m_options.stopColor);
 
     if (QAbstractButton *button = m_mode->button(static_cast<int>(m_options.mode)))
         button->setChecked(true);

@@ -65,8 +65,6 @@ private:
     QSpinBox *m_clockFontSize = nullptr;
     QCheckBox *m_clockBold = nullptr;
     ColourList *m_clockColour = nullptr;
-    ColourList *m_startColour = nullptr;
-    ColourList *m_stopColour = nullptr;
     QGroupBox *m_modeBox = nullptr;
     QButtonGroup *m_mode = nullptr;
     NumericEdit *m_maxPop = nullptr;

@@ -1,20 +1,20 @@
 #include "mainwindow.h"
 
+#include "historymessages.h"
+#include "toolbar.h"
 #include "aboutpage/aboutpage.h"
-#include "widgets/collapsiblesplitter.h"
-#include "widgets/fonts.h"
 #include "historypage/historypage.h"
 #include "optionspage/optionspage.h"
 #include "platform/devices.h"
 #include "platform/keyboardlayer.h"
-#include "widgets/resultsfiledialog.h"
 #include "timerpage/timerpage.h"
-#include "toolbar.h"
+#include "widgets/collapsiblesplitter.h"
+#include "widgets/fonts.h"
 #include "widgets/objectnames.h"
+#include "widgets/resultsfiledialog.h"
 
 #include <scrambles/randomstate.h>
 #include <resultsfile/resultsfile.h>
-#include <history/historymessages.h>
 #include <settings/settings.h>
 #include <tovo/version.h>
 #include <view/windowrules.h>
@@ -478,7 +478,6 @@ void MainWindow::otherOptionsChanged()
 {
     if (m_recorder && m_recorder->autoSave() != m_options.has(OtherItem::AutoSaveHistory)) {
         m_recorder->setAutoSave(m_options.has(OtherItem::AutoSaveHistory));
-    m_historyPage->setStore(m_history.get());
         // Turned on: what was kept back goes in now.
         if (m_recorder->autoSave()) {
             if (const auto error = m_recorder->saveAll())

@@ -1,13 +1,14 @@
 // The main window's part in keeping the session in the history: opening
 // the history at start-up and taking back the session left open in it,
 // opening a past session from the history page and 保存历史记录.
-#include "mainwindow.h"
 
+#include "historymessages.h"
+#include "mainwindow.h"
 #include "historypage/historypage.h"
 #include "optionspage/optionspage.h"
 #include "timerpage/timerpage.h"
 
-#include <history/historymessages.h>
+#include <history/historypath.h>
 #include <history/sqlitehistorystore.h>
 
 #include <QFileInfo>
@@ -81,7 +82,7 @@ std::optional<QString> MainWindow::openHistorySession(qint64 id)
 void MainWindow::saveHistory()
 {
     if (!m_history) {
-        m_timerPage->showStatusMessage(noHistoryText(QString()));
+        m_timerPage->showStatusMessage(noHistoryText());
         return;
     }
     const int count = m_session.attemptCount();

@@ -62,12 +62,6 @@ QColor toQColor(quint32 value)
                   static_cast<int>((value >> 16) & 0xFF));
 }
 
-quint32 fromQColor(const QColor &color)
-{
-    return static_cast<quint32>(color.red()) | static_cast<quint32>(color.green()) << 8
-           | static_cast<quint32>(color.blue()) << 16;
-}
-
 QColor tintColor(CellTint tint)
 {
     switch (tint) {

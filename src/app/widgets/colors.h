@@ -9,8 +9,6 @@ namespace tovo {
 // A colour value of the settings (0x00BBGGRR, or a system colour with the
 // high byte 0xFF) as a QColor; system colours come from the palette.
 QColor toQColor(quint32 value);
-// A QColor as a colour value (RGB form).
-quint32 fromQColor(const QColor &color);
 
 QColor tintColor(CellTint tint);
 

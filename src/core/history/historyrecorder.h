@@ -45,7 +45,6 @@ public:
     HistoryRecorder(const HistoryRecorder &) = delete;
     HistoryRecorder &operator=(const HistoryRecorder &) = delete;
 
-    HistoryStore *store() const { return m_store; }
     void setReporter(Reporter report) { m_report = std::move(report); }
     void setAutoSave(bool on);
     bool autoSave() const { return m_autoSave; }
@@ -54,8 +53,6 @@ public:
     std::optional<qint64> sessionId() const { return m_id; }
     // Whether the session holds something the history does not.
     bool hasUnwritten() const;
-    // How many attempts of the session the history holds.
-    int writtenAttempts() const { return m_written; }
 
     // Writes what the history does not hold yet; the error is returned to
     // the caller to tell, not reported.

@@ -1,18 +1,8 @@
 #pragma once
 
-#include <QDir>
-#include <QStandardPaths>
 #include <QString>
 
 namespace tovo {
-
-// Where the history lives unless told otherwise:
-// $XDG_DATA_HOME/tovotimer/history.sqlite3, whatever the program is called.
-inline QString defaultHistoryPath()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-           + QStringLiteral("/tovotimer/history.sqlite3");
-}
 
 // The question on closing while automatic saving is off and the history
 // lacks some of the session.
@@ -34,9 +24,9 @@ inline QString historySaveFailedText(const QString &error)
 {
     return QStringLiteral("未能保存历史记录：%1").arg(error);
 }
-inline QString noHistoryText(const QString &why)
+inline QString noHistoryText()
 {
-    return why.isEmpty() ? QStringLiteral("没有可用的历史记录") : QStringLiteral("没有可用的历史记录：%1").arg(why);
+    return QStringLiteral("没有可用的历史记录");
 }
 
 }  // namespace tovo
