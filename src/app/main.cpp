@@ -1,7 +1,7 @@
 #include "commandline/commandline.h"
+#include "commandline/scramblesheetcommand.h"
 #include "shell/mainwindow.h"
 #include "shell/qttranslations.h"
-#include "commandline/scramblesheetcommand.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -3,6 +3,7 @@
 #include <puzzles/cubestate.h>
 #include <scrambles/scramble.h>
 #include <timerpage/timerpage.h>
+#include <timerpage/timerstatusbar.h>
 
 #include <QCheckBox>
 #include <QComboBox>

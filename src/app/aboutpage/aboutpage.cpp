@@ -1,8 +1,8 @@
 #include "aboutpage.h"
 
 #include "widgets/fonts.h"
-#include "widgets/titlestrip.h"
 #include "widgets/objectnames.h"
+#include "widgets/titlestrip.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

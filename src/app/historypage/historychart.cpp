@@ -6,8 +6,8 @@
 
 #include <QCategoryAxis>
 #include <QChart>
-#include <QGraphicsSimpleTextItem>
 #include <QGraphicsLayout>
+#include <QGraphicsSimpleTextItem>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QToolTip>

@@ -1,9 +1,9 @@
 #include "historypage.h"
 
-#include "widgets/fonts.h"
 #include "historylistmodel.h"
-#include "widgets/resultsfiledialog.h"
+#include "widgets/fonts.h"
 #include "widgets/objectnames.h"
+#include "widgets/resultsfiledialog.h"
 
 #include <resultsfile/resultsfile.h>
 

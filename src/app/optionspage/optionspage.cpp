@@ -1,9 +1,9 @@
 #include "optionspage.h"
 
-#include "widgets/colors.h"
 #include "optionwidgets.h"
-#include "widgets/titlestrip.h"
+#include "widgets/colors.h"
 #include "widgets/objectnames.h"
+#include "widgets/titlestrip.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -13,8 +13,8 @@
 #include "widgets/objectnames.h"
 #include "widgets/resultsfiledialog.h"
 
-#include <scrambles/randomstate.h>
 #include <resultsfile/resultsfile.h>
+#include <scrambles/randomstate.h>
 #include <settings/settings.h>
 #include <tovo/version.h>
 #include <view/windowrules.h>
@@ -26,12 +26,12 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTabBar>
-#include <QTabWidget>
-#include <QHeaderView>
 #include <QTableView>
+#include <QTabWidget>
 #include <QWindow>
 
 #include <exception>

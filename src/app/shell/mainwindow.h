@@ -3,10 +3,10 @@
 #include <base/datetimetext.h>
 #include <history/historyrecorder.h>
 #include <history/historystore.h>
-#include <settings/layout.h>
-#include <settings/options.h>
 #include <scrambles/scramble.h>
 #include <session/session.h>
+#include <settings/layout.h>
+#include <settings/options.h>
 #include <timer/timer.h>
 
 #include <QMainWindow>

@@ -4,8 +4,8 @@
 #include <QChart>
 #include <QGraphicsLayout>
 #include <QImage>
-#include <QPainter>
 #include <QLineSeries>
+#include <QPainter>
 #include <QValueAxis>
 
 namespace tovo {

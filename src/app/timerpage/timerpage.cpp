@@ -2,19 +2,20 @@
 
 #include "averagesbox.h"
 #include "clockdigitlabel.h"
+#include "resultchart.h"
+#include "resultgridmodel.h"
+#include "resultsgridview.h"
+#include "scrambleimage.h"
+#include "timerstatusbar.h"
 #include "widgets/collapsiblesplitter.h"
 #include "widgets/colors.h"
 #include "widgets/fonts.h"
-#include "resultchart.h"
-#include "resultgridmodel.h"
-#include "scrambleimage.h"
 #include "widgets/objectnames.h"
 
 #include <scrambles/scramble.h>
 #include <settings/options.h>
 #include <view/windowrules.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
@@ -22,69 +23,12 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
-#include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace tovo {
-
-namespace {
-
-QString colored(const QString &text, const QColor &color)
-{
-    return QStringLiteral("<span style=\"color:%1\">%2</span>").arg(color.name(), text.toHtmlEscaped());
-}
-
-// A pane sizes itself to its text inside the status bar but never widens the
-// window: when the bar is too narrow, the text is clipped.
-void clipToTheBar(QLabel *pane)
-{
-    pane->setMinimumWidth(1);
-}
-
-QLabel *paneLabel(const QString &name, const QColor &color, QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    QPalette p = label->palette();
-    if (color.isValid())
-        p.setColor(QPalette::WindowText, color);
-    label->setPalette(p);
-    label->setContentsMargins(2, 0, 3, 0);
-    clipToTheBar(label);
-    return label;
-}
-
-}  // namespace
-
-KeyPane::KeyPane(const QString &objectName, const QString &fieldLabel, const QString &key, int tag, QWidget *parent)
-    : QLabel(parent), m_fieldLabel(fieldLabel), m_key(key), m_tag(tag)
-{
-    setObjectName(objectName);
-    setToolTip(QStringLiteral("双击修改按键设置"));
-    setTextFormat(Qt::RichText);
-    setContentsMargins(2, 0, 3, 0);
-    clipToTheBar(this);
-    setBlack(false);
-}
-
-void KeyPane::setBlack(bool black)
-{
-    m_black = black;
-    const QString label = m_fieldLabel.isEmpty() ? QString() : colored(m_fieldLabel, LabelBlue) + QLatin1Char(' ');
-    setText(label + colored(m_key, black ? QColor(Qt::black) : Silver));
-    setAccessibleName(m_fieldLabel + m_key + (black ? QString() : QStringLiteral(" (off)")));
-}
-
-void KeyPane::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    QLabel::mouseDoubleClickEvent(event);
-    Q_EMIT doubleClicked(this);
-}
 
 TimerPage::TimerPage(SolveTimer &timer, Session &session, Options &options, QWidget *parent)
     : QWidget(parent), m_timer(timer), m_session(session), m_options(options)
@@ -109,7 +53,13 @@ TimerPage::TimerPage(SolveTimer &timer, Session &session, Options &options, QWid
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_clockSplitter, 1);
-    layout->addWidget(buildStatusBar());
+    m_statusBar = new TimerStatusBar(this);
+    layout->addWidget(m_statusBar);
+    connect(m_statusBar, &TimerStatusBar::linkClicked, this, &TimerPage::linkClicked);
+    connect(m_statusBar, &TimerStatusBar::keyPaneToggled, this, [this](int item) {
+        auto &inUse = m_options.keys[static_cast<std::size_t>(item)];
+        inUse = !inUse;
+    });
 }
 
 QWidget *TimerPage::buildClockArea()
@@ -188,32 +138,8 @@ QWidget *TimerPage::buildResultArea()
     gridBox->setObjectName(QLatin1String(objectNames::ResultsBox));
     auto *gridLayout = new QVBoxLayout(gridBox);
     gridLayout->setContentsMargins(2, 2, 2, 2);
-    m_grid = new QTableView(gridBox);
-    m_grid->setObjectName(QLatin1String(objectNames::ResultsGrid));
-    m_model = new ResultGridModel(m_session, this);
-    m_grid->setModel(m_model);
-    m_grid->setItemDelegate(new ResultCellDelegate(m_grid));
-    m_grid->setFont(uiFont(11));
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setTabKeyNavigation(false);
-    m_grid->setToolTip(QStringLiteral("双击查看打乱步骤"));
-    m_grid->horizontalHeader()->setDefaultSectionSize(35);
-    m_grid->horizontalHeader()->setMinimumSectionSize(10);
-    // Rows of 17 pixels, the header row as well.
-    m_grid->verticalHeader()->setMinimumSectionSize(10);
-    m_grid->verticalHeader()->setDefaultSectionSize(17);
-    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_grid->horizontalHeader()->setFixedHeight(17);
-    // The headers of the current cell's row and column look like the others.
-    m_grid->horizontalHeader()->setHighlightSections(false);
-    m_grid->verticalHeader()->setHighlightSections(false);
-    m_grid->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: %1; border: 1px solid #c0c0c0; padding-left: 2px; }"
-                                         "QTableCornerButton::section { background-color: %1; border: 1px solid #c0c0c0; }")
-                              .arg(PaleYellow.name()));
-    if (auto *corner = m_grid->findChild<QAbstractButton *>())
-        corner->installEventFilter(this);
+    m_grid = new ResultsGridView(m_session, gridBox);
+    m_model = m_grid->gridModel();
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) {
                 if (current.isValid())
@@ -275,71 +201,6 @@ void TimerPage::selectAttempts(int first, int last)
     m_grid->scrollTo(m_model->index(runs.front().row - 1, runs.front().firstColumn - 1));
 }
 
-QStatusBar *TimerPage::buildStatusBar()
-{
-    auto *bar = new QStatusBar(this);
-    m_statusBar = bar;
-    bar->setObjectName(QLatin1String(objectNames::StatusBar));
-    bar->setSizeGripEnabled(false);
-    bar->setFont(uiFont(12));
-    m_countsPane = paneLabel(QLatin1String(objectNames::CountsPane), {}, bar);
-    m_fastestPane = paneLabel(QLatin1String(objectNames::FastestPane), Qt::blue, bar);
-    m_slowestPane = paneLabel(QLatin1String(objectNames::SlowestPane), Qt::red, bar);
-    m_averagePane = paneLabel(QLatin1String(objectNames::AveragePane), DarkGreen, bar);
-    m_stabilityPane = paneLabel(QLatin1String(objectNames::StabilityPane), Maroon, bar);
-    for (QLabel *pane : {m_countsPane, m_fastestPane, m_slowestPane, m_averagePane, m_stabilityPane})
-        bar->addWidget(pane);
-    m_keyPanes = {new KeyPane(QLatin1String(objectNames::CtrlStartPane), QStringLiteral("开始按键"), QStringLiteral("Ctrl"), 1, bar),
-                  new KeyPane(QLatin1String(objectNames::SpaceStartPane), QString(), QStringLiteral("Space"), 2, bar),
-                  new KeyPane(QLatin1String(objectNames::CtrlStopPane), QStringLiteral("结束按键"), QStringLiteral("Ctrl"), 3, bar),
-                  new KeyPane(QLatin1String(objectNames::SpaceStopPane), QString(), QStringLiteral("Space"), 4, bar)};
-    for (KeyPane *pane : m_keyPanes) {
-        bar->addWidget(pane);
-        connect(pane, &KeyPane::doubleClicked, this, &TimerPage::onKeyPaneDoubleClicked);
-    }
-    // Passing messages (保存历史记录, refused commands) beside the panes,
-    // never over them.
-    m_messagePane = paneLabel(QLatin1String(objectNames::MessagePane), {}, bar);
-    bar->addWidget(m_messagePane, 1);
-    m_messageTimer = new QTimer(this);
-    m_messageTimer->setSingleShot(true);
-    m_messageTimer->setInterval(MessageShownMs);
-    connect(m_messageTimer, &QTimer::timeout, this, [this] {
-        m_messagePane->clear();
-        m_messagePane->setToolTip(QString());
-        clipToTheBar(m_messagePane);
-    });
-
-    m_link = new QLabel(QStringLiteral("^拓拓沃沃^"), bar);
-    m_link->setObjectName(QLatin1String(objectNames::LinkLabel));
-    m_link->setFixedWidth(85);
-    m_link->setAlignment(Qt::AlignCenter);
-    m_link->setCursor(Qt::PointingHandCursor);
-    m_link->setFrameShape(QFrame::StyledPanel);
-    m_link->setForegroundRole(QPalette::Highlight);
-    m_link->setAttribute(Qt::WA_Hover);
-    m_link->installEventFilter(this);
-    bar->addPermanentWidget(m_link);
-    // Blinks to red and back every two seconds, and is red under the mouse.
-    auto *blink = new QTimer(this);
-    connect(blink, &QTimer::timeout, this, [this] {
-        m_linkRed = !m_linkRed;
-        paintLink();
-    });
-    blink->start(2000);
-    paintLink();
-    return bar;
-}
-
-void TimerPage::paintLink()
-{
-    QPalette p = m_link->palette();
-    const bool red = m_linkRed || m_link->underMouse();
-    p.setColor(QPalette::WindowText, red ? QColor(Qt::red) : QGuiApplication::palette().color(QPalette::Highlight));
-    m_link->setPalette(p);
-    m_link->setForegroundRole(QPalette::WindowText);
-}
-
 QLabel *TimerPage::clockLabel(ClockLabel label) const
 {
     return m_clockLabels[static_cast<std::size_t>(label)];
@@ -364,17 +225,7 @@ void TimerPage::applyClockFont()
 
 void TimerPage::showKeySettings()
 {
-    for (std::size_t i = 0; i < m_keyPanes.size(); ++i)
-        m_keyPanes[i]->setBlack(m_options.keys[i]);
-}
-
-void TimerPage::onKeyPaneDoubleClicked(KeyPane *pane)
-{
-    // The pane and the option toggle each on their own; showing the page
-    // brings them back in line.
-    pane->setBlack(!pane->isBlack());
-    const auto item = static_cast<std::size_t>(pane->tag() - 1);
-    m_options.keys[item] = !m_options.keys[item];
+    m_statusBar->showKeys(m_options.keys);
 }
 
 void TimerPage::fitColumns(int width)
@@ -417,17 +268,12 @@ void TimerPage::adjustTimerWidth()
 
 void TimerPage::showStatusMessage(const QString &text)
 {
-    m_messagePane->setText(text);
-    m_messagePane->setToolTip(text);
-    // The other panes give way to the message, up to half the bar, so
-    // that it is read whole in a narrow window without widening it.
-    m_messagePane->setMinimumWidth(std::max(1, std::min(m_messagePane->sizeHint().width(), m_statusBar->width() / 2)));
-    m_messageTimer->start();
+    m_statusBar->showMessage(text);
 }
 
 QString TimerPage::statusMessage() const
 {
-    return m_messagePane->text();
+    return m_statusBar->message();
 }
 
 void TimerPage::beginReplay()
@@ -511,7 +357,7 @@ void TimerPage::showScrambleImage()
 
 void TimerPage::countsChanged()
 {
-    m_countsPane->setText(m_timer.counts());
+    m_statusBar->setCounts(m_timer.counts());
 }
 
 void TimerPage::currentCellChanged()
@@ -576,11 +422,7 @@ void TimerPage::chartPointAdded(double x, double seconds, double average)
 
 void TimerPage::statusPanesChanged()
 {
-    const StatusTexts texts = m_session.status();
-    m_fastestPane->setText(texts.fastest);
-    m_slowestPane->setText(texts.slowest);
-    m_averagePane->setText(texts.average);
-    m_stabilityPane->setText(texts.stability);
+    m_statusBar->setFigures(m_session.status());
 }
 
 void TimerPage::averagesChanged()
@@ -599,30 +441,8 @@ bool TimerPage::eventFilter(QObject *watched, QEvent *event)
         QGuiApplication::clipboard()->setText(m_scrambleText->text());
         return true;
     }
-    if (watched == m_link) {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            Q_EMIT linkClicked();
-            return true;
-        }
-        if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave)
-            paintLink();
-    }
     if (watched == m_clockArea && event->type() == QEvent::Resize) {
         adjustTimerWidth();
-    }
-    if (event->type() == QEvent::Paint && watched->parent() == m_grid
-        && qobject_cast<QAbstractButton *>(watched)) {
-        // The corner cell carries the header of the round labels.
-        auto *corner = static_cast<QWidget *>(watched);
-        QPainter p(corner);
-        p.fillRect(corner->rect(), PaleYellow);
-        p.setPen(Silver);
-        p.drawRect(corner->rect().adjusted(0, 0, -1, -1));
-        p.setPen(Qt::black);
-        p.setFont(m_grid->font());
-        p.drawText(corner->rect().adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   m_session.grid().cell(0, 0));
-        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "resultsgridview.h"
 #include "platform/beeper.h"
 #include "platform/cursorconfinement.h"
 
@@ -13,9 +14,6 @@
 #include <vector>
 
 class QPlainTextEdit;
-class QStatusBar;
-class QTableView;
-class QTimer;
 
 namespace tovo {
 
@@ -23,31 +21,7 @@ class AveragesBox;
 class CollapsibleSplitter;
 class ResultChart;
 class ResultGridModel;
-
-// A status pane that stands for one item of the key options: its field
-// label in blue, its key name in black when the key is in use, silver when
-// not. A double-click toggles the pane and the item.
-class KeyPane : public QLabel {
-    Q_OBJECT
-
-public:
-    KeyPane(const QString &objectName, const QString &fieldLabel, const QString &key, int tag, QWidget *parent);
-    int tag() const { return m_tag; }
-    bool isBlack() const { return m_black; }
-    void setBlack(bool black);
-
-Q_SIGNALS:
-    void doubleClicked(tovo::KeyPane *pane);
-
-protected:
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-
-private:
-    QString m_fieldLabel;
-    QString m_key;
-    int m_tag;
-    bool m_black = false;
-};
+class TimerStatusBar;
 
 // The timer page: the clock with its status strip, the scramble, the
 // results grid, the report and chart pane and the status bar. It shows what
@@ -62,7 +36,7 @@ public:
 
     CollapsibleSplitter *clockSplitter() const { return m_clockSplitter; }
     CollapsibleSplitter *resultSplitter() const { return m_resultSplitter; }
-    QTableView *grid() const { return m_grid; }
+    ResultsGridView *grid() const { return m_grid; }
     AveragesBox *averages() const { return m_averages; }
     ResultChart *chart() const { return m_chart; }
 
@@ -73,9 +47,7 @@ public:
     // Shows or hides the scramble picture as the option says, drawing the
     // shown scramble.
     void showScrambleImage();
-    // A passing message in the status bar's message pane, beside the other
-    // panes, for MessageShownMs.
-    static constexpr int MessageShownMs = 8000;
+    // A passing message in the status bar, beside its panes, for a while.
     void showStatusMessage(const QString &text);
     QString statusMessage() const;
     // Replays feed the grid and the chart in one batch.
@@ -117,12 +89,9 @@ protected:
 private:
     QWidget *buildClockArea();
     QWidget *buildResultArea();
-    QStatusBar *buildStatusBar();
     // Selects attempts first to last in the grid.
     void selectAttempts(int first, int last);
     QLabel *clockLabel(ClockLabel label) const;
-    void onKeyPaneDoubleClicked(KeyPane *pane);
-    void paintLink();
     void applyColumnWidths();
 
     SolveTimer &m_timer;
@@ -140,24 +109,14 @@ private:
     QLabel *m_gradeComment = nullptr;
     QLabel *m_scrambleText = nullptr;
     ScrambleImage *m_scrambleImage = nullptr;
-    QTableView *m_grid = nullptr;
+    ResultsGridView *m_grid = nullptr;
     ResultGridModel *m_model = nullptr;
     // Widths of the grid's columns from the round labels on, as last set.
     std::vector<int> m_columnWidths;
     AveragesBox *m_averages = nullptr;
     QPlainTextEdit *m_output = nullptr;
     ResultChart *m_chart = nullptr;
-    QStatusBar *m_statusBar = nullptr;
-    QLabel *m_countsPane = nullptr;
-    QLabel *m_fastestPane = nullptr;
-    QLabel *m_slowestPane = nullptr;
-    QLabel *m_averagePane = nullptr;
-    QLabel *m_stabilityPane = nullptr;
-    std::array<KeyPane *, 4> m_keyPanes{};
-    QLabel *m_messagePane = nullptr;
-    QTimer *m_messageTimer = nullptr;
-    QLabel *m_link = nullptr;
-    bool m_linkRed = false;
+    TimerStatusBar *m_statusBar = nullptr;
     Beeper m_beeper;
     CursorConfinement m_cursor;
 };

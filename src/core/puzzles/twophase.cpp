@@ -4,9 +4,9 @@
 #include "puzzles/twophasedata.h"
 
 #include <algorithm>
-#include <chrono>
 #include <array>
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <future>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "resultsfile/resultsfile.h"
 
 #include "base/numbertext.h"
-#include "session/session.h"
 #include "base/textfile.h"
 #include "history/historystore.h"
+#include "session/session.h"
 
 #include <QDir>
 

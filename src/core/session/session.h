@@ -1,11 +1,11 @@
 #pragma once
 
 #include "base/datetimetext.h"
-#include "settings/options.h"
 #include "session/resultgrid.h"
 #include "session/resultvalue.h"
 #include "session/rollingaverages.h"
 #include "session/validtimes.h"
+#include "settings/options.h"
 
 #include <QLocale>
 #include <QString>

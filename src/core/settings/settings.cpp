@@ -1,9 +1,9 @@
 #include "settings/settings.h"
 
-#include "settings/colourname.h"
 #include "base/inifile.h"
 #include "base/numbertext.h"
 #include "base/textfile.h"
+#include "settings/colourname.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 // The verdict on a stopped time, the grid's current cell and the report
 // commands of the solve timer.
-#include "settings/options.h"
 #include "session/session.h"
+#include "settings/options.h"
 #include "timer/timer.h"
 
 namespace tovo {

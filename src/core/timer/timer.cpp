@@ -1,9 +1,9 @@
 #include "timer/timer.h"
 
-#include "session/grade.h"
-#include "settings/options.h"
 #include "scrambles/scramble.h"
+#include "session/grade.h"
 #include "session/session.h"
+#include "settings/options.h"
 
 #include <algorithm>
 

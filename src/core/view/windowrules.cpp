@@ -1,7 +1,7 @@
 #include "view/windowrules.h"
 
-#include "settings/options.h"
 #include "session/resultvalue.h"
+#include "settings/options.h"
 
 #include <algorithm>
 
