@@ -5,7 +5,6 @@
 #include "aboutpage/aboutpage.h"
 #include "historypage/historypage.h"
 #include "optionspage/optionspage.h"
-#include "platform/devices.h"
 #include "platform/keyboardlayer.h"
 #include "timerpage/timerpage.h"
 #include "widgets/collapsiblesplitter.h"
@@ -19,12 +18,10 @@
 #include <tovo/version.h>
 #include <view/windowrules.h>
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -67,55 +64,25 @@ MainWindow::MainWindow(WindowEnvironment environment, QWidget *parent)
     setObjectName(QLatin1String(objectNames::MainWindow));
     // The random-state solvers' tables are built while the window is made.
     cube::startBuildingRandomStateTables();
-    if (!m_env.ticks)
-        m_env.ticks = std::make_unique<MonotonicTicks>();
-    if (!m_env.clock)
-        m_env.clock = std::make_unique<SystemLocalClock>();
-    if (!m_env.clockTimer)
-        m_env.clockTimer = std::make_unique<QtTimerSwitch>([this] { guard([this] { m_timer->clockTick(); }); });
-    if (!m_env.pressTimer)
-        m_env.pressTimer = std::make_unique<QtTimerSwitch>([this] { guard([this] { m_timer->pressTick(); }); });
-    if (!m_env.watchTimer)
-        m_env.watchTimer = std::make_unique<QtTimerSwitch>([this] { guard([this] { m_timer->inspectionTick(); }); });
-    if (!m_env.notify) {
-        m_env.notify = [](const QString &caption, const QString &text) {
-            QMessageBox::information(nullptr, caption, text);
-        };
-    }
-    if (!m_env.error) {
-        m_env.error = [this](const QString &text) { QMessageBox::critical(this, windowTitle(), text); };
-    }
-    if (!m_env.ask) {
-        m_env.ask = [this](const QString &caption, const QString &text, QMessageBox::StandardButtons buttons) {
-            QMessageBox box(QMessageBox::Question, caption, text, buttons, this);
-            const std::array<std::pair<QMessageBox::StandardButton, QString>, 3> names{
-                {{QMessageBox::Yes, QStringLiteral("是(&Y)")},
-                 {QMessageBox::No, QStringLiteral("否(&N)")},
-                 {QMessageBox::Cancel, QStringLiteral("取消")}}};
-            for (const auto &[which, name] : names) {
-                if (QAbstractButton *button = box.button(which))
-                    button->setText(name);
-            }
-            return static_cast<QMessageBox::StandardButton>(box.exec());
-        };
-    }
-    if (!m_env.openFileName) {
-        m_env.openFileName = [this](const QString &caption, const QString &filter) {
-            return QFileDialog::getOpenFileName(this, caption, QString(), filter);
-        };
-    }
-    if (!m_env.saveFileName) {
-        m_env.saveFileName = [this](const QString &caption, const QString &filter) {
-            return QFileDialog::getSaveFileName(this, caption, QString(), filter);
-        };
-    }
-
+    completeEnvironment(m_env, this,
+                        TimerTicks{[this] { guard([this] { m_timer->clockTick(); }); },
+                                   [this] { guard([this] { m_timer->pressTick(); }); },
+                                   [this] { guard([this] { m_timer->inspectionTick(); }); }});
     m_keyboard = new KeyboardLayer(this);
     m_timer = std::make_unique<SolveTimer>(
         m_session, m_options, m_scrambles, m_dates,
         TimerDevices{*m_env.ticks, *m_env.clock, *m_keyboard, *m_env.clockTimer, *m_env.pressTimer,
                      *m_env.watchTimer});
 
+    buildPages();
+    connectPages();
+    connectToolBar();
+
+    guard([this] { startUp(); });
+}
+
+void MainWindow::buildPages()
+{
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QLatin1String(objectNames::Pages));
     m_pages->setFont(uiFont(13));
@@ -146,7 +113,10 @@ MainWindow::MainWindow(WindowEnvironment environment, QWidget *parent)
     m_session.addListener(m_timerPage);
     m_recorder = std::make_unique<HistoryRecorder>(m_session, nullptr, QString(),
                                                    [this] { return toOleDate(m_env.clock->now()); });
+}
 
+void MainWindow::connectPages()
+{
     connect(m_keyboard, &KeyboardLayer::keyDown, this,
             [this](Key key, EventTime time) { guard([&] { keyPressed(key, time); }); });
     connect(m_keyboard, &KeyboardLayer::keyUp, this,
@@ -188,9 +158,6 @@ MainWindow::MainWindow(WindowEnvironment environment, QWidget *parent)
     });
     connect(m_optionsPage, &OptionsPage::saveClicked, this, [this] { guard([this] { saveSettingsFile(); }); });
     connect(m_optionsPage, &OptionsPage::loadClicked, this, [this] { guard([this] { loadSettingsFile(); }); });
-    connectToolBar();
-
-    guard([this] { startUp(); });
 }
 
 MainWindow::~MainWindow()

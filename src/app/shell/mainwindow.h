@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windowenvironment.h"
+
 #include <base/datetimetext.h>
 #include <history/historyrecorder.h>
 #include <history/historystore.h>
@@ -10,7 +12,6 @@
 #include <timer/timer.h>
 
 #include <QMainWindow>
-#include <QMessageBox>
 
 #include <functional>
 #include <memory>
@@ -27,33 +28,6 @@ class KeyboardLayer;
 class OptionsPage;
 class TimerPage;
 class ToolBar;
-
-// What the window reads time from and how it tells the user things; tests
-// give their own, the program the real ones.
-struct WindowEnvironment {
-    QString settingsPath = QStringLiteral("./TovoTimer.ini");
-    // The history database; empty for $XDG_DATA_HOME/tovotimer/history.sqlite3.
-    // Lock files of the sessions held are kept beside it.
-    QString historyPath;
-    // A store to use in place of opening the file (tests); the locks still
-    // live beside historyPath.
-    std::unique_ptr<HistoryStore> history;
-    std::unique_ptr<TickSource> ticks;
-    std::unique_ptr<LocalClock> clock;
-    std::unique_ptr<TimerSwitch> clockTimer;
-    std::unique_ptr<TimerSwitch> pressTimer;
-    std::unique_ptr<TimerSwitch> watchTimer;
-    // A plain notice (caption, text) with an OK button.
-    std::function<void(const QString &, const QString &)> notify;
-    // An error that stopped a command.
-    std::function<void(const QString &)> error;
-    // A question (caption, text) with the given buttons; the answer.
-    std::function<QMessageBox::StandardButton(const QString &, const QString &, QMessageBox::StandardButtons)> ask;
-    // The file dialogs (caption, filter); an empty name when cancelled. The
-    // save dialog asks before it picks an existing file.
-    std::function<QString(const QString &, const QString &)> openFileName;
-    std::function<QString(const QString &, const QString &)> saveFileName;
-};
 
 // The main window: owns the session, the options and the timer, and shows
 // them on four pages.
@@ -112,6 +86,11 @@ private:
     void otherOptionsChanged();
     void fitColumnsToGrid();
 
+    // The pages, the tool bar over the tab row, and the timer's and the
+    // session's views.
+    void buildPages();
+    // The keyboard, the pages and their splitters to the window's handlers.
+    void connectPages();
     // Tool bar commands.
     void connectToolBar();
     void clearResultsAsked();
