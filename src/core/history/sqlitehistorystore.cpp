@@ -1,5 +1,7 @@
 #include "history/sqlitehistorystore.h"
 
+#include "history/sqlitesupport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +14,8 @@
 namespace tovo {
 
 namespace {
+
+using namespace sqlite;
 
 const QString DriverName = QStringLiteral("QSQLITE");
 
@@ -60,102 +64,10 @@ const std::vector<std::vector<const char *>> &migrations()
     return steps;
 }
 
-QString sql(const char *text)
-{
-    return QString::fromLatin1(text);
-}
-
-// SQLite's primary result codes that say what is wrong with the file.
-enum SqliteCode : int {
-    SqlitePerm = 3,
-    SqliteBusy = 5,
-    SqliteLocked = 6,
-    SqliteReadOnly = 8,
-    SqliteIoError = 10,
-    SqliteCorrupt = 11,
-    SqliteFull = 13,
-    SqliteCantOpen = 14,
-    SqliteNotADatabase = 26,
-};
-
-// Why SQLite failed, in the program's own words; SQLite's text follows as a
-// detail.
-QString reasonOf(const QSqlError &error)
-{
-    QString detail = error.databaseText();
-    if (detail.isEmpty())
-        detail = error.driverText();
-    bool known = false;
-    // Extended result codes carry the primary code in their low byte.
-    const int code = error.nativeErrorCode().toInt(&known) & 0xff;
-    QString words = QStringLiteral("数据库出错");
-    switch (known ? code : -1) {
-    case SqliteNotADatabase:
-        words = QStringLiteral("不是历史记录数据库文件");
-        break;
-    case SqliteCorrupt:
-        words = QStringLiteral("文件已损坏");
-        break;
-    case SqliteBusy:
-    case SqliteLocked:
-        words = QStringLiteral("文件正被另一个程序锁定");
-        break;
-    case SqliteFull:
-        words = QStringLiteral("磁盘已满");
-        break;
-    case SqlitePerm:
-    case SqliteReadOnly:
-        words = QStringLiteral("没有写入文件的权限");
-        break;
-    case SqliteIoError:
-    case SqliteCantOpen:
-        words = QStringLiteral("无法读写文件");
-        break;
-    default:
-        break;
-    }
-    return detail.isEmpty() ? words : QStringLiteral("%1（SQLite：%2）").arg(words, detail);
-}
-
-// A text SQLite stores as text even when it is empty: a null QString would
-// be bound as NULL.
-QString notNull(const QString &text)
-{
-    static const QChar none;
-    return text.isNull() ? QString(&none, 0) : text;
-}
-
 QString dayOf(OleDate started)
 {
     return fromOleDate(started).date().toString(Qt::ISODate);
 }
-
-// One statement prepared, bound and run; its error text when it fails.
-class Statement {
-public:
-    Statement(const QSqlDatabase &db, const char *text) : m_query(db)
-    {
-        m_query.setForwardOnly(true);
-        m_ok = m_query.prepare(sql(text));
-    }
-    Statement &bind(const QVariant &value)
-    {
-        m_query.addBindValue(value);
-        return *this;
-    }
-    // Runs it; an error text when it failed.
-    std::optional<QString> run()
-    {
-        if (!m_ok || !m_query.exec())
-            return reasonOf(m_query.lastError());
-        return std::nullopt;
-    }
-    QSqlQuery &query() { return m_query; }
-
-private:
-    QSqlQuery m_query;
-    bool m_ok = false;
-};
 
 // Runs an update of the session `id`; an error text when it fails or
 // there is no such session.
@@ -167,38 +79,6 @@ std::optional<QString> runOnSession(Statement &update, qint64 id)
         return QStringLiteral("没有编号为 %1 的会话").arg(id);
     return std::nullopt;
 }
-
-std::optional<QString> exec(const QSqlDatabase &db, const char *text)
-{
-    QSqlQuery query(db);
-    if (!query.exec(sql(text)))
-        return reasonOf(query.lastError());
-    return std::nullopt;
-}
-
-// BEGIN IMMEDIATE on construction; ROLLBACK unless committed.
-class Transaction {
-public:
-    explicit Transaction(const QSqlDatabase &db) : m_db(db) { m_error = exec(m_db, "BEGIN IMMEDIATE"); }
-    ~Transaction()
-    {
-        if (!m_error && !m_done)
-            exec(m_db, "ROLLBACK");
-    }
-    const std::optional<QString> &error() const { return m_error; }
-    std::optional<QString> commit()
-    {
-        if (auto error = exec(m_db, "COMMIT"))
-            return error;
-        m_done = true;
-        return std::nullopt;
-    }
-
-private:
-    QSqlDatabase m_db;
-    std::optional<QString> m_error;
-    bool m_done = false;
-};
 
 std::optional<int> userVersion(const QSqlDatabase &db, QString &error)
 {
