@@ -1,9 +1,5 @@
 #include "printers.h"
-#include "timer_fakes.h"
-
-#include <settings/options.h>
-#include <scrambles/scramble.h>
-#include <session/session.h>
+#include "timertest.h"
 
 #include <gtest/gtest.h>
 
@@ -11,96 +7,6 @@ using namespace tovo;
 using namespace tovo::testing;
 
 namespace {
-
-class TimerTest : public ::testing::Test {
-protected:
-    TimerTest()
-    {
-        options.round = 12;
-        timer.setView(&view);
-        timer.showTime(0, false);
-        timer.returnToRest();
-    }
-
-    // The hands: live Ctrl state first, then the key event, as the
-    // keyboard delivers them.
-    void leftCtrlDown()
-    {
-        ctrl.left = true;
-        timer.keyDown(Key::Ctrl);
-    }
-    void rightCtrlDown()
-    {
-        ctrl.right = true;
-        timer.keyDown(Key::Ctrl);
-    }
-    void bothCtrlDown()
-    {
-        leftCtrlDown();
-        rightCtrlDown();
-    }
-    void leftCtrlUp()
-    {
-        ctrl.left = false;
-        timer.keyUp(Key::Ctrl);
-    }
-    void rightCtrlUp()
-    {
-        ctrl.right = false;
-        timer.keyUp(Key::Ctrl);
-    }
-    void tap(Key key)
-    {
-        timer.keyDown(key);
-        timer.keyUp(key);
-    }
-    void holdTicks(int n)
-    {
-        for (int i = 0; i < n; ++i) {
-            ticks.advance(250);
-            timer.pressTick();
-        }
-    }
-
-    // Arms with both Ctrl keys, shows "Go!" on the repeat and starts by
-    // lifting the right hand.
-    void startWithCtrl()
-    {
-        bothCtrlDown();
-        holdTicks(3);
-        timer.keyDown(Key::Ctrl);  // auto-repeat
-        rightCtrlUp();
-    }
-    // Stops with both Ctrl keys after `ms`, then lets go of them.
-    void stopWithCtrlAfter(quint32 ms)
-    {
-        ticks.advance(ms);
-        rightCtrlDown();
-        leftCtrlUp();
-        rightCtrlUp();
-    }
-    void solve(quint32 ms)
-    {
-        startWithCtrl();
-        stopWithCtrlAfter(ms);
-        tap(Key::Enter);
-        tap(Key::Enter);
-    }
-
-    Options options;
-    Session session{options, QLocale::c()};
-    ScrambleGenerator scrambles{[seed = std::uint64_t{1}]() mutable { return seed++; }};
-    DateTimeFormat dates{QLocale::c(), QStringLiteral("yyyy-M-d"), QStringLiteral("H:mm:ss")};
-    FakeTicks ticks;
-    FakeClock clock{ticks};
-    FakeCtrl ctrl;
-    FakeTimer clockTimer;
-    FakeTimer pressTimer;
-    FakeTimer watchTimer;
-    SolveTimer timer{session, options, scrambles, dates,
-                     TimerDevices{ticks, clock, ctrl, clockTimer, pressTimer, watchTimer}};
-    RecordingView view{timer};
-};
 
 TEST_F(TimerTest, StartsAtRest)
 {
@@ -388,60 +294,6 @@ TEST_F(TimerTest, CompetitionAllowsOneDnfOrPopPerRound)
     EXPECT_EQ(session.time(10), PopValue);
 }
 
-TEST_F(TimerTest, AutomaticDnf)
-{
-    struct Case {
-        const char *name;
-        Mode mode;
-        bool autoDnf;
-        int dnfTime;
-        quint32 at;
-        bool abandons;
-    };
-    const Case cases[] = {
-        {"exactly_at_limit_keeps_timing", Mode::Practice, true, 60, 60000, false},
-        {"past_limit_abandons", Mode::Practice, true, 60, 60001, true},
-        {"option_off", Mode::Practice, false, 60, 600000, false},
-        {"competition_never", Mode::Competition, true, 60, 600000, false},
-        {"limit_below_range_taken_as_five", Mode::Practice, true, 0, 4999, false},
-        {"limit_below_range_applies_at_five", Mode::Practice, true, -3, 5001, true},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        options.mode = c.mode;
-        options.autoDnf = c.autoDnf;
-        options.dnfTime = c.dnfTime;
-        session.clearResults();
-        startWithCtrl();
-        ticks.advance(c.at);
-        timer.clockTick();
-        if (c.abandons) {
-            EXPECT_EQ(timer.phase(), Phase::Stopped);
-            EXPECT_EQ(timer.statusText(), u"DNF....");
-            EXPECT_EQ(timer.clockText(), u"0.00");
-            EXPECT_EQ(session.round(0).abandoned, 1u);
-            EXPECT_EQ(timer.counts(), u" 测试0 | 放弃1 | 作废0 | POP0 | DNF0");
-        } else {
-            EXPECT_EQ(timer.phase(), Phase::Timing);
-            EXPECT_EQ(session.round(0).abandoned, 0u);
-        }
-        EXPECT_EQ(session.attemptCount(), 0);
-        ctrl.left = ctrl.right = false;
-        timer.returnToRest();
-    }
-}
-
-TEST_F(TimerTest, StopAfterTheLimitButBeforeTheTickKeepsTheTime)
-{
-    startWithCtrl();
-    stopWithCtrlAfter(60500);
-    EXPECT_EQ(timer.phase(), Phase::Finished);
-    EXPECT_EQ(timer.clockText(), u"1:00.50");
-}
-
-// A double-click on a recorded cell recalls its scramble and time between
-// attempts only: the attempt under way keeps the scramble it is solved from
-// and is saved with it, and a stored time above the limit never gives it up.
 TEST_F(TimerTest, RecallingWhileAnAttemptIsUnderWayChangesNothing)
 {
     options.dnfTime = 60;
@@ -483,67 +335,6 @@ TEST_F(TimerTest, DoubleClickOutsideRecordedAttemptsDoesNothing)
         EXPECT_EQ(timer.scramble(), scramble);
         EXPECT_EQ(timer.clockText(), u"0.00");
     }
-}
-
-TEST_F(TimerTest, InspectionCountdown)
-{
-    timer.keyDown(Key::W);
-    EXPECT_EQ(timer.statusText(), u"Watching...");
-    EXPECT_TRUE(watchTimer.active);
-
-    ticks.advance(50);
-    timer.inspectionTick();
-    EXPECT_EQ(timer.clockText(), u"14.9");
-    EXPECT_TRUE(timer.clockLabel(ClockLabel::Hundredths).isEmpty());
-
-    int beepTicks = 0;
-    for (quint32 t = 100; t <= 15000; t += 50) {
-        const int before = view.beeps;
-        ticks.advance(50);
-        timer.inspectionTick();
-        if (view.beeps != before) {
-            const quint32 remaining = 15000 - t;
-            EXPECT_GT(remaining, 3000u);
-            EXPECT_LT(remaining, 3400u);
-            ++beepTicks;
-        }
-    }
-    EXPECT_EQ(beepTicks, 7);  // 3350 down to 3050
-    EXPECT_EQ(timer.clockText(), u"0.0");
-    EXPECT_TRUE(watchTimer.active);
-    ticks.advance(1);
-    timer.inspectionTick();
-    EXPECT_FALSE(watchTimer.active);
-    EXPECT_EQ(timer.clockText(), u"0.0");
-    EXPECT_EQ(timer.statusText(), u"Watching...");
-}
-
-TEST_F(TimerTest, CountdownWithEscapeArmingAndStart)
-{
-    timer.keyDown(Key::W);
-    ticks.advance(3000);
-    timer.inspectionTick();
-    timer.keyDown(Key::Escape);
-    EXPECT_FALSE(watchTimer.active);
-    EXPECT_EQ(timer.clockText(), u"0.00");
-    EXPECT_EQ(timer.statusText(), u"Watching...");
-
-    // Arming keeps the countdown on the clock; starting ends it.
-    timer.keyDown(Key::W);
-    ticks.advance(1000);
-    timer.inspectionTick();
-    bothCtrlDown();
-    EXPECT_EQ(timer.clockText(), u"14.0");
-    EXPECT_TRUE(watchTimer.active);
-    holdTicks(3);
-    timer.keyDown(Key::Ctrl);
-    rightCtrlUp();
-    EXPECT_FALSE(watchTimer.active);
-    EXPECT_EQ(timer.phase(), Phase::Timing);
-
-    // W in any other phase does nothing.
-    timer.keyDown(Key::W);
-    EXPECT_FALSE(watchTimer.active);
 }
 
 TEST_F(TimerTest, TwelfthAttemptEndsTheRoundWithItsReport)
@@ -687,59 +478,6 @@ TEST_F(TimerTest, Counts)
         timer.keyDown(Key::Escape);
     }
     EXPECT_EQ(timer.counts(), u" 测试12 | 放弃1 | 作废2 | POP0 | DNF1");
-}
-
-struct ClockCase {
-    const char *name;
-    quint32 value;
-    bool hide;
-    const char16_t *shown;
-};
-
-void PrintTo(const ClockCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-class ClockDisplay : public TimerTest, public ::testing::WithParamInterface<ClockCase> {};
-
-TEST_P(ClockDisplay, Digits)
-{
-    timer.showTime(GetParam().value, GetParam().hide);
-    EXPECT_EQ(timer.clockText(), QString::fromUtf16(GetParam().shown));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Values, ClockDisplay,
-    ::testing::Values(ClockCase{"zero", 0, false, u"0.00"}, ClockCase{"under_ten", 9999, false, u"9.99"},
-                      ClockCase{"ten", 10000, false, u"10.00"}, ClockCase{"under_minute", 59999, false, u"59.99"},
-                      ClockCase{"minute", 60000, false, u"1:00.00"}, ClockCase{"ms61234", 61234, false, u"1:01.23"},
-                      ClockCase{"quarter_hour_less", 899999, false, u"14:59.99"},
-                      ClockCase{"quarter_hour_wraps", 900000, false, u"0:00.00"},
-                      ClockCase{"countdown", 14950, true, u"14.9"}),
-    [](const auto &info) { return std::string(info.param.name); });
-
-TEST_F(TimerTest, DigitBlockIsRecentredOnlyWhenAWidthChanges)
-{
-    timer.showTime(0, false);
-    const int start = view.adjusts;
-    timer.showTime(9990, false);
-    EXPECT_EQ(view.adjusts, start);
-    timer.showTime(10000, false);  // one more seconds digit
-    EXPECT_EQ(view.adjusts, start + 1);
-    timer.showTime(59990, false);
-    EXPECT_EQ(view.adjusts, start + 1);
-    timer.showTime(60000, false);  // minutes appear
-    EXPECT_EQ(view.adjusts, start + 2);
-    timer.showTime(65230, false);
-    timer.showTime(0, false);  // seconds and minutes both shrink
-    EXPECT_EQ(view.adjusts, start + 4);
-    EXPECT_TRUE(timer.clockLabel(ClockLabel::Minutes).isEmpty());
-
-    timer.showTime(14950, true);
-    EXPECT_TRUE(timer.clockLabel(ClockLabel::Hundredths).isEmpty());
-    timer.showTime(14950, false);
-    EXPECT_EQ(timer.clockLabel(ClockLabel::Hundredths), u"5");
 }
 
 }  // namespace
