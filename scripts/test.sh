@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors and
 # runs every test; then runs the fuzz targets of the file parsers for a
-# minute each, and builds the tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs them once more.
+# minute each, and builds the program and its tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs them once more.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,7 +34,9 @@ for parser in settings results; do
   grep -E '^Done [0-9]+ runs' "$log"
 done
 
+# The window's and the keyboard's tests run here too, offscreen, so that a
+# use after free in a page or the keyboard layer fails the run.
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOVO_WERROR=ON \
-  -DTOVO_SANITIZE=ON -DTOVO_BUILD_APP=OFF -DTOVO_BUILD_BENCHES=OFF
+  -DTOVO_SANITIZE=ON -DTOVO_BUILD_APP=ON -DTOVO_BUILD_BENCHES=OFF
 cmake --build build/sanitize
 ctest --test-dir build/sanitize --output-on-failure
