@@ -75,6 +75,7 @@ TEST(DateTimeFormat, ReadsTheFormsOtherMachinesWrite)
 {
     const OleDate t = toOleDate(QDateTime(QDate(2009, 5, 17), QTime(20, 15, 7)));
     const OleDate midnight = toOleDate(QDateTime(QDate(2009, 5, 17), QTime(0, 0)));
+    const OleDate t8 = toOleDate(QDateTime(QDate(2009, 5, 17), QTime(8, 1, 2)));
     struct Case {
         const char *name;
         QLocale locale;
@@ -98,39 +99,18 @@ TEST(DateTimeFormat, ReadsTheFormsOtherMachinesWrite)
         {"two zone words", zhCN(), u"2009/5/17 UTC CST 20:15:07", std::nullopt},
         {"a word that names no zone", zhCN(), u"2009/5/17 20:15:07 1x", std::nullopt},
         {"no such hour", zhCN(), u"2009-05-17T25:15:07", std::nullopt},
-    };
-    for (const Case &c : cases) {
-        const DateTimeFormat format = DateTimeFormat::forLocale(c.locale);
-        EXPECT_EQ(format.parse(QString::fromUtf16(c.text)), c.read) << c.name;
-    }
-    // A format of its own with dashes reads slashes.
-    EXPECT_EQ(pinned().parse(QStringLiteral("2009/5/17 20:15:07")), t);
-}
-
-// Hours, minutes and seconds read with one digit or two in every form read,
-// as the program of old wrote them ("8:01:02"), and the locale's own form is
-// still what is written.
-TEST(DateTimeFormat, ReadsOneDigitTimeFields)
-{
-    const OleDate t = toOleDate(QDateTime(QDate(2009, 5, 17), QTime(8, 1, 2)));
-    struct Case {
-        const char *name;
-        QLocale locale;
-        const char16_t *text;
-        std::optional<OleDate> read;
-    };
-    const Case cases[] = {
-        {"one-digit hour", zhCN(), u"2009/5/17 8:01:02", t},
-        {"two-digit hour", zhCN(), u"2009/5/17 08:01:02", t},
-        {"one-digit minute and second", zhCN(), u"2009/5/17 8:1:2", t},
-        {"dashes", zhCN(), u"2009-5-17 8:01:02", t},
-        {"zone word before", zhCN(), u"2009/5/17 CST 8:01:02", t},
-        {"zone word after", zhCN(), u"2009/5/17 8:01:02 GMT+8", t},
-        {"ISO 8601", zhCN(), u"2009-05-17T8:01:02", t},
-        {"ISO 8601 with a zone", zhCN(), u"2009-05-17T8:1:02Z", t},
-        {"C locale", QLocale::c(), u"17 May 2009 8:01:02", t},
-        {"C locale zone word", QLocale::c(), u"17 May 2009 8:01:02 UTC", t},
-        {"C locale ISO 8601", QLocale::c(), u"2009-05-17T8:01:02", t},
+        // Hours, minutes and seconds of one digit or two.
+        {"one-digit hour", zhCN(), u"2009/5/17 8:01:02", t8},
+        {"two-digit hour", zhCN(), u"2009/5/17 08:01:02", t8},
+        {"one-digit minute and second", zhCN(), u"2009/5/17 8:1:2", t8},
+        {"one-digit hour, dashes", zhCN(), u"2009-5-17 8:01:02", t8},
+        {"one-digit hour, zone word before", zhCN(), u"2009/5/17 CST 8:01:02", t8},
+        {"one-digit hour, zone word after", zhCN(), u"2009/5/17 8:01:02 GMT+8", t8},
+        {"one-digit hour, ISO 8601", zhCN(), u"2009-05-17T8:01:02", t8},
+        {"one-digit hour, ISO 8601 with a zone", zhCN(), u"2009-05-17T8:1:02Z", t8},
+        {"one-digit hour, C locale", QLocale::c(), u"17 May 2009 8:01:02", t8},
+        {"one-digit hour, C locale zone word", QLocale::c(), u"17 May 2009 8:01:02 UTC", t8},
+        {"one-digit hour, C locale ISO 8601", QLocale::c(), u"2009-05-17T8:01:02", t8},
         {"hour 24", zhCN(), u"2009/5/17 24:01:02", std::nullopt},
         {"hour 24, C locale", QLocale::c(), u"17 May 2009 24:01:02", std::nullopt},
         {"ISO 8601 hour 24", zhCN(), u"2009-05-17T24:01:02", std::nullopt},
@@ -143,6 +123,16 @@ TEST(DateTimeFormat, ReadsOneDigitTimeFields)
         DateTimeReader reader(format);
         EXPECT_EQ(reader.read(QString::fromUtf16(c.text)), c.read) << c.name;
     }
+    // A format of its own with dashes reads slashes.
+    EXPECT_EQ(pinned().parse(QStringLiteral("2009/5/17 20:15:07")), t);
+}
+
+// A one-digit hour, as the program of old wrote it ("8:01:02"), is read
+// after a text of the same date too, and the locale's own form is still
+// what is written.
+TEST(DateTimeFormat, ReadsOneDigitTimeFieldsAfterTheSameDate)
+{
+    const OleDate t = toOleDate(QDateTime(QDate(2009, 5, 17), QTime(8, 1, 2)));
     // Read after a text of the same date, as a file's lines are.
     const DateTimeFormat zh = DateTimeFormat::forLocale(zhCN());
     DateTimeReader reader(zh);
