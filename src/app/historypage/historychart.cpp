@@ -94,7 +94,11 @@ HistoryChart::HistoryChart(QWidget *parent)
         });
         m_series[i] = series;
     }
+    // The view's own first chart is let go of, not deleted, when another
+    // takes its place.
+    QChart *first = this->chart();
     setChart(chart);
+    delete first;
     setRenderHint(QPainter::Antialiasing);
     fitAxes();
 }

@@ -55,7 +55,11 @@ ResultChart::ResultChart(QWidget *parent)
         series->attachAxis(m_x);
         series->attachAxis(m_y);
     }
+    // The view's own first chart is let go of, not deleted, when another
+    // takes its place.
+    QChart *first = this->chart();
     setChart(chart);
+    delete first;
     setRenderHint(QPainter::Antialiasing);
     setInteractive(false);
     redraw();
