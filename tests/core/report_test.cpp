@@ -87,6 +87,25 @@ TEST_F(ReportTest, LayoutOfEntries)
               u"去头尾平均：20.10");
 }
 
+// A +2 reads as in the grid, its final time with "+", and counts with that
+// time in the trimmed average.
+TEST_F(ReportTest, PlusTwoReadsAsInTheGrid)
+{
+    options.result = {false, false, false, false, false, false, false, false};
+    session.addAttempt(10000, Verdict::None, QString());
+    session.addAttempt(1000, Verdict::PlusTwo, QString());
+    session.addAttempt(12000, Verdict::None, QString());
+    session.addAttempt(11000, Verdict::PlusTwo, QString());
+    const QString report = *writer.generateReport(1, 4, 3000, 13000, 9500, 0);
+    EXPECT_EQ(report,
+              u"连续4次还原三阶魔方by拓沃计时器(练习模式)\r\n"
+              u"[1]      10.00\r\n"
+              u"[2]      3.00++\r\n"
+              u"[3]      12.00\r\n"
+              u"[4]     13.00+-\r\n"
+              u"去头尾平均：11.00");
+}
+
 TEST_F(ReportTest, AllEqualTimesAreAllBest)
 {
     options.result = {false, false, false, false, false, false, false, false};

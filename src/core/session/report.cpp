@@ -71,7 +71,7 @@ std::optional<QString> ReportWriter::generateReport(int first, int count, double
         }
 
         const QString number = QLatin1Char('[') + QString::number(n) + QLatin1Char(']');
-        const QString result = formatResult(value, 2, showMinute);
+        const QString result = m_session.attemptText(n);
         QString entry = number
                         + QString(std::max<qsizetype>(0, 14 - number.size() - result.size()),
                                   QLatin1Char(' '))

@@ -55,7 +55,30 @@ void Session::GridRelay::gridCellChanged(int column, int row)
 
 ResultValue Session::time(int n) const
 {
+    return finalValue(measured(n), verdict(n));
+}
+
+ResultValue Session::measured(int n) const
+{
     return n >= 1 && n < static_cast<int>(m_slots.size()) ? m_slots[static_cast<std::size_t>(n)].time : 0;
+}
+
+Verdict Session::verdict(int n) const
+{
+    if (n < 1 || n >= static_cast<int>(m_slots.size()))
+        return Verdict::None;
+    const Slot &s = m_slots[static_cast<std::size_t>(n)];
+    // An attempt stored as a mark alone (a results file's DNF) is that.
+    if (s.time == DnfValue)
+        return Verdict::Dnf;
+    if (s.time == PopValue)
+        return Verdict::Pop;
+    return s.verdict;
+}
+
+QString Session::attemptText(int n) const
+{
+    return verdictText(measured(n), verdict(n), 2, m_options.has(ResultItem::ShowMinute));
 }
 
 const QString &Session::scramble(int n) const
@@ -76,12 +99,13 @@ void Session::setStartStamp(int n, OleDate stamp)
         slot(n).start = stamp;
 }
 
-void Session::storeAttempt(int n, ResultValue value, const QString &scrambleText)
+void Session::storeAttempt(int n, ResultValue value, const QString &scrambleText, Verdict verdict)
 {
     if (n < 1)
         return;
     Slot &s = slot(n);
     s.time = value;
+    s.verdict = verdict;
     s.scramble = scrambleText;
 }
 
@@ -175,8 +199,16 @@ void Session::recordAttempt(int n, ResultValue value)
 {
     if (n < 1)
         return;
+    Slot &s = slot(n);
+    s.time = value;
+    s.verdict = Verdict::None;
+    recordStored(n);
+}
+
+void Session::recordStored(int n)
+{
     ensureRoundSize();
-    slot(n).time = value;
+    const ResultValue value = time(n);
     setModeLocked(true);
     // Attempts reach the averages in order: replaying and clearing start
     // them again from nothing.
@@ -212,7 +244,7 @@ void Session::recordAttempt(int n, ResultValue value)
 
     if (n % m_roundSize == 0)
         m_grid.prepareGrid(m_roundSize, 1);
-    m_grid.setCell(position + 1, (n - 1) / m_roundSize + 1, resultText(value));
+    m_grid.setCell(position + 1, (n - 1) / m_roundSize + 1, attemptText(n));
 }
 
 void Session::updateStatistics()
@@ -301,7 +333,7 @@ void Session::replayResults()
     m_currentRound = 1;
     m_replaying = true;
     for (int n = 1; n <= m_attemptCount; ++n) {
-        recordAttempt(n, time(n));
+        recordStored(n);
         updateStatistics();
         if (n % m_roundSize == 0)
             ++m_currentRound;
@@ -323,15 +355,54 @@ bool Session::applyRoundSize(int size)
 
 int Session::addAttempt(ResultValue value, const QString &scrambleText)
 {
+    return addAttempt(value, Verdict::None, scrambleText);
+}
+
+int Session::addAttempt(ResultValue measured, Verdict verdict, const QString &scrambleText)
+{
     ensureRoundSize();
     const int n = ++m_attemptCount;
-    recordAttempt(n, value);
-    slot(n).scramble = trimScramble(scrambleText);
+    Slot &s = slot(n);
+    s.time = measured;
+    s.verdict = verdict;
+    s.scramble = trimScramble(scrambleText);
+    recordStored(n);
     updateStatistics();
     if (n % m_roundSize == 0)
         ++m_currentRound;
     tell(&SessionListener::attemptAdded, n);
     return n;
+}
+
+std::optional<QString> Session::verdictRefusal(int n, Verdict verdict) const
+{
+    if (!isRecorded(n) || m_options.mode != Mode::Competition || m_roundSize == 0)
+        return std::nullopt;
+    const auto withoutTime = [](Verdict v) { return v == Verdict::Dnf || v == Verdict::Pop; };
+    if (!withoutTime(verdict) || withoutTime(this->verdict(n)))
+        return std::nullopt;
+    // The round's DNF and POP as they stand.
+    const int first = (n - 1) / m_roundSize * m_roundSize + 1;
+    const int last = std::min(first + m_roundSize - 1, m_attemptCount);
+    for (int k = first; k <= last; ++k) {
+        if (withoutTime(this->verdict(k)))
+            return QStringLiteral("比赛模式下每轮只允许一次POP/DNF");
+    }
+    return std::nullopt;
+}
+
+bool Session::setVerdict(int n, Verdict verdict)
+{
+    if (!isRecorded(n) || verdictRefusal(n, verdict))
+        return false;
+    Slot &s = slot(n);
+    // A mark stored without a time stays what it is.
+    if (!isValidTime(s.time) || verdict == this->verdict(n))
+        return false;
+    s.verdict = verdict;
+    tell(&SessionListener::attemptChanged, n);
+    replayResults();
+    return true;
 }
 
 AverageTexts Session::averageTexts() const

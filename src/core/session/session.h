@@ -5,11 +5,13 @@
 #include "session/resultvalue.h"
 #include "session/rollingaverages.h"
 #include "session/validtimes.h"
+#include "session/verdict.h"
 #include "settings/options.h"
 
 #include <QLocale>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace tovo {
@@ -58,6 +60,9 @@ public:
     virtual void modeLockChanged(bool locked) { (void)locked; }
     // Attempt n was recorded by addAttempt.
     virtual void attemptAdded(int n) { (void)n; }
+    // Attempt n, recorded before, was changed (its verdict): what was kept
+    // of it and of the attempts after it is out of date. A replay follows.
+    virtual void attemptChanged(int n) { (void)n; }
     // A given-up or voided count changed.
     virtual void countsChanged() {}
     // The results are about to be emptied by clearResults.
@@ -101,13 +106,21 @@ public:
     bool isRecorded(int n) const { return n >= 1 && n <= m_attemptCount; }
 
     // Stored slots, recorded or left over; 0 or empty past the storage.
+    // time(n) is what attempt n counts as everywhere a time is used: its
+    // final value (a +2 time with its two seconds, DNF or POP as marks).
     ResultValue time(int n) const;
+    // The time as measured (or the DNF or POP mark of an attempt stored
+    // without one) and the verdict on it.
+    ResultValue measured(int n) const;
+    Verdict verdict(int n) const;
+    // The attempt's text in the grid and reports: "12.34", "3.00+", "DNF".
+    QString attemptText(int n) const;
     const QString &scramble(int n) const;
     OleDate startStamp(int n) const;
     void setStartStamp(int n, OleDate stamp);
     // Stores a slot's result and scramble without recording it, as an import
     // does before replayResults; the scramble is kept exactly as given.
-    void storeAttempt(int n, ResultValue value, const QString &scramble);
+    void storeAttempt(int n, ResultValue value, const QString &scramble, Verdict verdict = Verdict::None);
     void setAttemptCount(int count);
 
     const RoundFigures &round(int r) const;
@@ -164,14 +177,26 @@ public:
     // moves to the next round after a round's last attempt. Returns its
     // number.
     int addAttempt(ResultValue value, const QString &scramble);
+    int addAttempt(ResultValue measured, Verdict verdict, const QString &scramble);
+    // Why attempt n may not take `verdict`: in competition mode a round
+    // holds one DNF or POP at the most. Nothing when it may.
+    std::optional<QString> verdictRefusal(int n, Verdict verdict) const;
+    // Gives recorded attempt n another verdict and derives everything again:
+    // grid, figures, rolling averages, chart. False (and nothing changed)
+    // when it is not recorded, has no measured time or the verdict is refused.
+    bool setVerdict(int n, Verdict verdict);
 
     // The scramble text as stored: no leading or trailing blanks or control
     // characters.
     static QString trimScramble(const QString &text);
 
 private:
+    // Records slot n as it is stored (measured value and verdict).
+    void recordStored(int n);
+
     struct Slot {
-        ResultValue time = 0;
+        ResultValue time = 0;  // as measured
+        Verdict verdict = Verdict::None;
         QString scramble;
         OleDate start = 0.0;
     };
