@@ -69,7 +69,7 @@ Shown shown(const Session &s)
 {
     Shown out;
     for (int n = 1; n <= s.attemptCount(); ++n)
-        out.attempts.push_back({s.time(n), s.scramble(n), s.startStamp(n)});
+        out.attempts.push_back({s.measured(n), s.scramble(n), s.startStamp(n), s.verdict(n)});
     for (int r = 0; r < s.roundTableSize(); ++r) {
         if (s.round(r).abandoned || s.round(r).voided)
             out.counts.push_back({r, s.round(r).abandoned, s.round(r).voided});
@@ -104,11 +104,12 @@ protected:
     }
 
     // Attempt n is started at a stamp with every bit of a double in use.
-    int solve(ResultValue value, const QString &scramble = QStringLiteral("R U R' U'"))
+    int solve(ResultValue value, const QString &scramble = QStringLiteral("R U R' U'"),
+              Verdict verdict = Verdict::None)
     {
         const int n = session.attemptCount() + 1;
         session.setStartStamp(n, 46082.5 + n / 3.0e4 + 1e-11);
-        return session.addAttempt(value, scramble);
+        return session.addAttempt(value, verdict, scramble);
     }
 
     HistorySession stored()
@@ -154,6 +155,11 @@ TEST_F(HistoryRecorderTest, EveryChangeIsInTheStoreWhenTheCallReturns)
         {"into the second round", [&] { solve(11000); }},
         {"a new round size", [&] { session.applyRoundSize(5); }},
         {"a give-up in round 1 of the new size", [&] { session.countAbandoned(); }},
+        {"a +2", [&] { solve(1000, QStringLiteral("F"), Verdict::PlusTwo); }},
+        {"a DNF that keeps its time", [&] { solve(8000, QStringLiteral("B"), Verdict::Dnf); }},
+        {"a +2 given in round 1", [&] { session.setVerdict(1, Verdict::PlusTwo); }},
+        {"the DNF taken back", [&] { session.setVerdict(7, Verdict::None); }},
+        {"a +2 taken back", [&] { session.setVerdict(6, Verdict::None); }},
     };
     for (const Step &step : steps) {
         const int writes = store->writes;
@@ -166,6 +172,8 @@ TEST_F(HistoryRecorderTest, EveryChangeIsInTheStoreWhenTheCallReturns)
     }
     EXPECT_EQ(store->starts, 1);
     EXPECT_EQ(stored().info.roundSize, 5);
+    EXPECT_EQ(stored().attempts[0].verdict, Verdict::PlusTwo);
+    EXPECT_EQ(stored().attempts[0].value, 12345u);
     EXPECT_TRUE(reports.isEmpty());
 }
 

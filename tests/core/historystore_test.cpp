@@ -3,6 +3,7 @@
 #include <history/sqlitehistorystore.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QVariant>
@@ -307,6 +308,82 @@ TEST_F(HistoryStoreTest, RefusesFilesItCannotTrustAndLeavesThemByteForByte)
         EXPECT_EQ(fileBytes(path()), bytes) << c.name;
         EXPECT_FALSE(QFile::exists(path() + QStringLiteral("-wal"))) << c.name;
     }
+}
+
+// A history written by the version before verdicts (schema 1, made here
+// with that version's own statements) is upgraded in place: its attempts
+// read back with no verdict and the same values, and it takes verdicts
+// from then on.
+TEST_F(HistoryStoreTest, UpgradesAHistoryOfTheVersionBeforeVerdicts)
+{
+    QDir().mkpath(QFileInfo(path()).absolutePath());
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
+        db.setDatabaseName(path());
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const char *statement : {
+                 "CREATE TABLE sessions (id INTEGER PRIMARY KEY, started REAL NOT NULL, ended REAL,"
+                 " day TEXT NOT NULL, cube_kind TEXT NOT NULL, mode INTEGER NOT NULL, round_size INTEGER NOT NULL,"
+                 " note TEXT NOT NULL DEFAULT '', attempts INTEGER NOT NULL DEFAULT 0,"
+                 " dnf_pop INTEGER NOT NULL DEFAULT 0, best INTEGER NOT NULL DEFAULT 0,"
+                 " average INTEGER NOT NULL DEFAULT 0, std_dev REAL NOT NULL DEFAULT 0,"
+                 " valid_count INTEGER NOT NULL DEFAULT 0, valid_sum INTEGER NOT NULL DEFAULT 0,"
+                 " best_ao5 INTEGER NOT NULL DEFAULT 0, best_ao12 INTEGER NOT NULL DEFAULT 0)",
+                 "CREATE INDEX sessions_by_kind_day ON sessions (cube_kind, day)",
+                 "CREATE TABLE attempts (session_id INTEGER NOT NULL REFERENCES sessions (id) ON DELETE CASCADE,"
+                 " number INTEGER NOT NULL, value INTEGER NOT NULL, scramble TEXT NOT NULL, start REAL NOT NULL,"
+                 " PRIMARY KEY (session_id, number)) WITHOUT ROWID",
+                 "CREATE TABLE round_counts (session_id INTEGER NOT NULL REFERENCES sessions (id) ON DELETE CASCADE,"
+                 " round INTEGER NOT NULL, abandoned INTEGER NOT NULL, voided INTEGER NOT NULL,"
+                 " PRIMARY KEY (session_id, round)) WITHOUT ROWID",
+                 "PRAGMA user_version = 1",
+                 "INSERT INTO sessions (id, started, day, cube_kind, mode, round_size, attempts, dnf_pop)"
+                 " VALUES (1, 46082.5, '2026-03-01', '三阶', 0, 5, 2, 1)",
+                 "INSERT INTO attempts VALUES (1, 1, 12345, 'R U', 46082.5)",
+                 "INSERT INTO attempts VALUES (1, 2, 1000000001, '', 46082.6)",
+             })
+            ASSERT_TRUE(q.exec(QString::fromUtf8(statement))) << statement;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("old"));
+
+    auto store = openStore();
+    ASSERT_TRUE(store);
+    QSqlQuery version(store->database());
+    ASSERT_TRUE(version.exec(QStringLiteral("PRAGMA user_version")) && version.next());
+    EXPECT_EQ(version.value(0).toInt(), 2);
+    const auto loaded = store->loadSession(1);
+    ASSERT_TRUE(loaded) << loaded.error.toStdString();
+    const std::vector<HistoryAttempt> old{{12345, QStringLiteral("R U"), 46082.5, Verdict::None},
+                                          {DnfValue, QString(), 46082.6, Verdict::None}};
+    EXPECT_EQ(loaded.value->attempts, old);
+
+    HistoryChange change;
+    change.firstAttempt = 3;
+    change.attempts = {{1000, QStringLiteral("F"), 46082.7, Verdict::PlusTwo}, {9000, QString(), 46082.8, Verdict::Dnf}};
+    ASSERT_EQ(store->write(1, change), std::nullopt);
+    const auto again = store->loadSession(1);
+    ASSERT_TRUE(again);
+    ASSERT_EQ(again.value->attempts.size(), 4u);
+    EXPECT_EQ(again.value->attempts[2], change.attempts[0]);
+    EXPECT_EQ(again.value->attempts[3], change.attempts[1]);
+}
+
+// A verdict the program does not know is named, not guessed.
+TEST_F(HistoryStoreTest, AnUnknownVerdictIsNamed)
+{
+    auto store = openStore();
+    ASSERT_TRUE(store);
+    const qint64 id = *store->startSession(info(March1)).value;
+    HistoryChange change;
+    change.attempts = {{1000, QStringLiteral("R"), March1, Verdict::None}};
+    ASSERT_EQ(store->write(id, change), std::nullopt);
+    QSqlQuery q(store->database());
+    ASSERT_TRUE(q.exec(QStringLiteral("UPDATE attempts SET verdict = 9")));
+    const auto loaded = store->loadSession(id);
+    ASSERT_FALSE(loaded);
+    EXPECT_TRUE(loaded.error.contains(QStringLiteral("判罚无法识别：9"))) << loaded.error.toStdString();
 }
 
 // A history that another program holds locked is named as such once the

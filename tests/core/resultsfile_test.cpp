@@ -90,15 +90,23 @@ TEST_F(ResultsTest, HistoryAttemptsWriteAsTheSessionWritesThem)
         {12345, QStringLiteral("R U' F2"), at(17, 20, 15, 7)},
         {DnfValue, QStringLiteral("B"), at(17, 0, 0, 0)},
         {PopValue, QString(), at(18, 0, 0, 1)},
+        // The file keeps what these count as: 3000 and a DNF.
+        {1000, QStringLiteral("F"), at(18, 0, 0, 2), Verdict::PlusTwo},
+        {9000, QStringLiteral("L"), at(18, 0, 0, 3), Verdict::Dnf},
     };
-    for (const HistoryAttempt &a : attempts)
-        add(a.value, a.scramble, a.start);
+    for (const HistoryAttempt &a : attempts) {
+        session.setStartStamp(session.attemptCount() + 1, a.start);
+        session.addAttempt(a.value, a.verdict, a.scramble);
+    }
     const QString fromSession = path("session.txt");
     const QString fromHistory = path("history.txt");
     ASSERT_FALSE(saveResults(fromSession, session, format).has_value());
     ASSERT_FALSE(saveResults(fromHistory, attempts, format).has_value());
     EXPECT_EQ(fileBytes(fromHistory), fileBytes(fromSession));
-    EXPECT_EQ(parseResults(fileBytes(fromHistory), format).lines.size(), 3u);
+    const ParsedResults read = parseResults(fileBytes(fromHistory), format);
+    ASSERT_EQ(read.lines.size(), 5u);
+    EXPECT_EQ(read.lines[3].value, 3000u);
+    EXPECT_EQ(read.lines[4].value, DnfValue);
 }
 
 TEST_F(ResultsTest, HistoryAttemptThatWouldNotReadBackLeavesTheFileWhole)

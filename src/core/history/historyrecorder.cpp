@@ -51,7 +51,7 @@ void rebuildSession(Session &session, const HistorySession &stored)
     int n = 0;
     for (const HistoryAttempt &attempt : stored.attempts) {
         ++n;
-        session.storeAttempt(n, attempt.value, attempt.scramble);
+        session.storeAttempt(n, attempt.value, attempt.scramble, attempt.verdict);
         session.setStartStamp(n, attempt.start);
     }
     session.setAttemptCount(n);
@@ -142,8 +142,12 @@ std::optional<QString> HistoryRecorder::flush()
     const int count = m_session.attemptCount();
     change.firstAttempt = m_written + 1;
     change.attempts.reserve(static_cast<std::size_t>(count - m_written));
-    for (int n = m_written + 1; n <= count; ++n)
-        change.attempts.push_back({m_session.time(n), m_session.scramble(n), m_session.startStamp(n)});
+    for (int n = m_written + 1; n <= count; ++n) {
+        // An attempt kept as a DNF or POP mark alone says so by its value.
+        const ResultValue measured = m_session.measured(n);
+        const Verdict verdict = isValidTime(measured) ? m_session.verdict(n) : Verdict::None;
+        change.attempts.push_back({measured, m_session.scramble(n), m_session.startStamp(n), verdict});
+    }
     change.counts = countsOf(m_session);
     change.roundSize = m_session.roundSize() != 0 ? m_session.roundSize()
                                                   : Options::RoundRange.clamp(m_session.options().round);
@@ -183,6 +187,14 @@ void HistoryRecorder::modeChanged()
 void HistoryRecorder::attemptAdded(int)
 {
     changed();
+}
+
+void HistoryRecorder::attemptChanged(int n)
+{
+    // Attempt n and those after it are written again, in one change, once
+    // the replay that follows has derived the figures.
+    if (!m_muted)
+        m_written = std::min(m_written, std::max(n - 1, 0));
 }
 
 void HistoryRecorder::countsChanged()

@@ -73,6 +73,7 @@ public:
 
     // SessionListener
     void attemptAdded(int n) override;
+    void attemptChanged(int n) override;
     void countsChanged() override;
     void aboutToClear() override;
     void replayed() override;

@@ -2,6 +2,7 @@
 
 #include "base/datetimetext.h"
 #include "session/resultvalue.h"
+#include "session/verdict.h"
 #include "settings/options.h"
 
 #include <QDate>
@@ -12,13 +13,15 @@
 
 namespace tovo {
 
-// One recorded attempt as the history keeps it: the result value as a
-// results file stores it (a time in milliseconds, DnfValue or PopValue),
-// the scramble text exactly as the session holds it and the start stamp.
+// One recorded attempt as the history keeps it: the value as measured (a
+// time in milliseconds, or DnfValue or PopValue for an attempt kept without
+// a time), the verdict on it, the scramble text exactly as the session
+// holds it and the start stamp. It counts as finalValue(value, verdict).
 struct HistoryAttempt {
     ResultValue value = 0;
     QString scramble;
     OleDate start = 0.0;
+    Verdict verdict = Verdict::None;
     bool operator==(const HistoryAttempt &) const = default;
 };
 

@@ -60,6 +60,10 @@ const std::vector<std::vector<const char *>> &migrations()
             " voided INTEGER NOT NULL,"
             " PRIMARY KEY (session_id, round)) WITHOUT ROWID",
         },
+        // Verdicts beside the measured values: a +2 keeps its measured time.
+        {
+            "ALTER TABLE attempts ADD COLUMN verdict INTEGER NOT NULL DEFAULT 0",
+        },
     };
     return steps;
 }
@@ -310,7 +314,8 @@ std::optional<QString> SqliteHistoryStore::write(qint64 id, const HistoryChange 
         if (auto error = drop.run())
             return writeError(*error);
 
-        Statement insert(db, "INSERT INTO attempts (session_id, number, value, scramble, start) VALUES (?, ?, ?, ?, ?)");
+        Statement insert(
+            db, "INSERT INTO attempts (session_id, number, value, scramble, start, verdict) VALUES (?, ?, ?, ?, ?, ?)");
         int number = change.firstAttempt;
         for (const HistoryAttempt &attempt : change.attempts) {
             QSqlQuery &q = insert.query();
@@ -319,6 +324,7 @@ std::optional<QString> SqliteHistoryStore::write(qint64 id, const HistoryChange 
             q.bindValue(2, qint64{attempt.value});
             q.bindValue(3, notNull(attempt.scramble));
             q.bindValue(4, attempt.start);
+            q.bindValue(5, static_cast<int>(attempt.verdict));
             if (!q.exec())
                 return writeError(reasonOf(q.lastError()));
         }
@@ -394,7 +400,7 @@ HistoryResult<HistorySession> SqliteHistoryStore::loadSession(qint64 id)
         session.info = infoFrom(row.query());
     }
     {
-        Statement attempts(db, "SELECT number, value, scramble, start FROM attempts WHERE session_id = ? ORDER BY number");
+        Statement attempts(db, "SELECT number, value, scramble, start, verdict FROM attempts WHERE session_id = ? ORDER BY number");
         attempts.bind(id);
         if (auto error = attempts.run())
             return historyFailure<HistorySession>(readError(*error));
@@ -404,8 +410,13 @@ HistoryResult<HistorySession> SqliteHistoryStore::loadSession(qint64 id)
         while (q.next()) {
             if (q.value(0).toInt() != expected++)
                 return historyFailure<HistorySession>(readError(QStringLiteral("会话 %1 的成绩编号不连续").arg(id)));
+            const int verdict = q.value(4).toInt();
+            if (verdict < static_cast<int>(Verdict::None) || verdict > static_cast<int>(Verdict::Pop))
+                return historyFailure<HistorySession>(
+                    readError(QStringLiteral("会话 %1 第 %2 次成绩的判罚无法识别：%3").arg(id).arg(expected - 1).arg(verdict)));
             session.attempts.push_back(HistoryAttempt{static_cast<ResultValue>(q.value(1).toLongLong()),
-                                                      q.value(2).toString(), q.value(3).toDouble()});
+                                                      q.value(2).toString(), q.value(3).toDouble(),
+                                                      static_cast<Verdict>(verdict)});
         }
     }
     {

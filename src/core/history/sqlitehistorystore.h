@@ -17,7 +17,7 @@ namespace tovo {
 class SqliteHistoryStore : public HistoryStore {
 public:
     // The schema version this program writes.
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
 
     // Opens the file at `path`, creating it and its folder when missing.
     static HistoryResult<std::unique_ptr<SqliteHistoryStore>> open(const QString &path);

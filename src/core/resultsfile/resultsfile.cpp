@@ -144,7 +144,8 @@ ResultsText resultsText(const std::vector<HistoryAttempt> &attempts, const DateT
 {
     return resultsTextOf(static_cast<int>(attempts.size()), format, [&](int n) {
         const HistoryAttempt &a = attempts[static_cast<std::size_t>(n - 1)];
-        return AttemptView{a.value, a.scramble, a.start};
+        // A file keeps what the attempt counts as: a +2 as its final time.
+        return AttemptView{finalValue(a.value, a.verdict), a.scramble, a.start};
     });
 }
 
