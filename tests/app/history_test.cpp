@@ -95,6 +95,24 @@ private Q_SLOTS:
         QCOMPARE(*h->window->historySessionId(), id);
     }
 
+    // A +2 and a DNF keep their verdicts and measured times through a
+    // restart: the grid reads "3.00+" and "DNF" again.
+    void verdictsComeBackAfterTheProgramDies()
+    {
+        h->start();
+        h->stopAfter(1000);
+        h->trigger(objectNames::PlusTwoAction);
+        h->start();
+        h->stopAfter(1200);
+        h->trigger(objectNames::DnfAction);
+        const QStringList before = shown();
+        QVERIFY(before.first().contains(QStringLiteral("|3.00+|DNF|")));
+        f.restart();
+        QCOMPARE(shown(), before);
+        QCOMPARE(stored()->attempts[0].verdict, Verdict::PlusTwo);
+        QCOMPARE(stored()->attempts[1].value, ResultValue{1200});
+    }
+
     void clearingStartsANewHistorySession()
     {
         solveSome(2);

@@ -48,6 +48,7 @@ private Q_SLOTS:
                                    button(objectNames::NewScrambleAction, u"重新打乱"),
                                    button(objectNames::DnfAction, u"DNF"),
                                    button(objectNames::PopAction, u"POP"),
+                                   button(objectNames::PlusTwoAction, u"+2"),
                                    groove,
                                    button(objectNames::DefaultWidthsAction, u"默认列表宽度"),
                                    button(objectNames::FitWidthsAction, u"自适应成绩列表宽度"),
@@ -125,6 +126,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("recorded");
         QTest::newRow("DNF") << QByteArray(objectNames::DnfAction) << QStringLiteral("DNF");
         QTest::newRow("POP") << QByteArray(objectNames::PopAction) << QStringLiteral("POP");
+        QTest::newRow("+2") << QByteArray(objectNames::PlusTwoAction) << QStringLiteral("17.00+");
     }
     void verdicts()
     {

@@ -257,6 +257,38 @@ TEST_F(TimerTest, DnfAndPopOnlyInFinished)
     EXPECT_EQ(timer.counts(), u" 测试1 | 放弃0 | 作废0 | POP1 | DNF0");
 }
 
+// +2 from the tool bar records the stopped time with its two seconds, only
+// once the clock has stopped; a DNF or POP keeps the stopped time beside
+// its mark, so that the verdict can be changed later. A +2 is no DNF: a
+// competition round that holds its DNF still takes one.
+TEST_F(TimerTest, PlusTwoOnAStoppedAttemptAndVerdictsKeepTheTime)
+{
+    options.mode = Mode::Competition;
+    timer.recordPlusTwo();
+    startWithCtrl();
+    timer.recordPlusTwo();  // timing
+    EXPECT_EQ(session.attemptCount(), 0);
+    stopWithCtrlAfter(1000);
+    timer.recordPlusTwo();
+    ASSERT_EQ(session.attemptCount(), 1);
+    EXPECT_EQ(session.time(1), 3000u);
+    EXPECT_EQ(session.verdict(1), Verdict::PlusTwo);
+    EXPECT_EQ(session.grid().cell(1, 1), u"3.00+");
+    EXPECT_EQ(timer.phase(), Phase::Stopped);
+
+    startWithCtrl();
+    stopWithCtrlAfter(4321);
+    timer.recordDnf();
+    EXPECT_EQ(session.time(2), DnfValue);
+    EXPECT_EQ(session.measured(2), 4321u);
+
+    startWithCtrl();
+    stopWithCtrlAfter(1234);
+    timer.recordPlusTwo();
+    EXPECT_EQ(session.time(3), 3234u);
+    EXPECT_EQ(timer.counts(), u" 测试3 | 放弃0 | 作废0 | POP0 | DNF1");
+}
+
 TEST_F(TimerTest, CompetitionAllowsOneDnfOrPopPerRound)
 {
     options.round = 4;

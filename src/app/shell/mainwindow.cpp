@@ -297,13 +297,14 @@ void MainWindow::fitColumnsToGrid()
 
 void MainWindow::connectToolBar()
 {
-    const std::array<std::pair<const char *, std::function<void()>>, 13> commands{{
+    const std::array<std::pair<const char *, std::function<void()>>, 14> commands{{
         {objectNames::SessionReportAction, [this] { m_timer->writeSessionReport(); }},
         {objectNames::RoundReportAction, [this] { m_timer->writeRoundReport(); }},
         {objectNames::ClearResultsAction, [this] { clearResultsAsked(); }},
         {objectNames::NewScrambleAction, [this] { m_timer->requestNewScramble(); }},
         {objectNames::DnfAction, [this] { m_timer->recordDnf(); }},
         {objectNames::PopAction, [this] { m_timer->recordPop(); }},
+        {objectNames::PlusTwoAction, [this] { m_timer->recordPlusTwo(); }},
         {objectNames::DefaultWidthsAction, [this] { defaultColumnWidths(); }},
         {objectNames::FitWidthsAction, [this] { fitColumnsToGrid(); }},
         {objectNames::CopyReportAction, [this] { copyReport(); }},

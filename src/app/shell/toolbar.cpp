@@ -17,7 +17,7 @@ struct Button {
     const char16_t *icon;
 };
 
-constexpr std::array<Button, 17> Buttons{{
+constexpr std::array<Button, 18> Buttons{{
     {objectNames::SessionReportAction, u"全部成绩", u"total"},
     {objectNames::RoundReportAction, u"本轮成绩", u"round"},
     {objectNames::ClearResultsAction, u"清除成绩", u"clear"},
@@ -25,6 +25,7 @@ constexpr std::array<Button, 17> Buttons{{
     {objectNames::NewScrambleAction, u"重新打乱", u"scramble"},
     {objectNames::DnfAction, u"DNF", u"dnf"},
     {objectNames::PopAction, u"POP", u"pop"},
+    {objectNames::PlusTwoAction, u"+2", u"plustwo"},
     {nullptr, nullptr, nullptr},
     {objectNames::DefaultWidthsAction, u"默认列表宽度", u"defaultwidth"},
     {objectNames::FitWidthsAction, u"自适应成绩列表宽度", u"fitwidth"},

@@ -22,6 +22,7 @@ inline constexpr char ClearResultsAction[] = "clearResults";
 inline constexpr char NewScrambleAction[] = "newScramble";
 inline constexpr char DnfAction[] = "recordDnf";
 inline constexpr char PopAction[] = "recordPop";
+inline constexpr char PlusTwoAction[] = "recordPlusTwo";
 inline constexpr char DefaultWidthsAction[] = "defaultColumnWidths";
 inline constexpr char FitWidthsAction[] = "fitColumnWidths";
 inline constexpr char CopyReportAction[] = "copyReport";

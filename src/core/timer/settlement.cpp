@@ -6,9 +6,9 @@
 
 namespace tovo {
 
-void SolveTimer::settleAttempt(ResultValue value)
+void SolveTimer::settleAttempt(ResultValue measured, Verdict verdict)
 {
-    const int n = m_session.addAttempt(value, m_scramble);
+    const int n = m_session.addAttempt(measured, verdict, m_scramble);
     showTime(0, false);
     setGrade(QString());
     if (m_options.has(ResultItem::AutoGenerate) && n % m_session.roundSize() == 0)
@@ -30,25 +30,32 @@ void SolveTimer::cancelAttempt()
     returnToRest();
 }
 
-void SolveTimer::settleOrRecord(ResultValue value)
+void SolveTimer::settleWith(Verdict verdict)
 {
     if (m_phase != Phase::Finished)
         return;
     // Competition rounds allow one DNF or POP.
     const RoundFigures &round = m_session.round(m_session.currentRound());
-    if (m_options.mode == Mode::Competition && round.dnfs + round.pops != 0)
+    if ((verdict == Verdict::Dnf || verdict == Verdict::Pop) && m_options.mode == Mode::Competition
+        && round.dnfs + round.pops != 0)
         return;
-    settleAttempt(value);
+    // The stopped time is kept with the verdict, so that it can be changed.
+    settleAttempt(m_elapsed, verdict);
 }
 
 void SolveTimer::recordDnf()
 {
-    settleOrRecord(DnfValue);
+    settleWith(Verdict::Dnf);
 }
 
 void SolveTimer::recordPop()
 {
-    settleOrRecord(PopValue);
+    settleWith(Verdict::Pop);
+}
+
+void SolveTimer::recordPlusTwo()
+{
+    settleWith(Verdict::PlusTwo);
 }
 
 void SolveTimer::setCurrentCell(int column, int row)

@@ -130,10 +130,11 @@ public:
     void updateCounts();
 
     // Verdicts.
-    void settleAttempt(ResultValue value);
+    void settleAttempt(ResultValue measured, Verdict verdict = Verdict::None);
     void cancelAttempt();
     void recordDnf();   // record the stopped attempt as DNF
     void recordPop();  // record the stopped attempt as POP
+    void recordPlusTwo();  // record the stopped attempt with +2
 
     // Grid and reports.
     void setCurrentCell(int column, int row);
@@ -158,7 +159,7 @@ private:
     void arm();
     void start();
     void stop();
-    void settleOrRecord(ResultValue value);
+    void settleWith(Verdict verdict);
     void showReport(const std::optional<QString> &report);
     quint32 ticksSince(quint32 start) const;
     bool restrictMouse() const;
