@@ -7,6 +7,7 @@
 #include <history/sqlitehistorystore.h>
 
 #include <QGroupBox>
+#include <QMenu>
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -111,6 +112,49 @@ private Q_SLOTS:
         QCOMPARE(shown(), before);
         QCOMPARE(stored()->attempts[0].verdict, Verdict::PlusTwo);
         QCOMPARE(stored()->attempts[1].value, ResultValue{1200});
+    }
+
+    // The grid's menu changes a recorded attempt's verdict in place: its
+    // cell, the panes, the rolling averages and the history follow in one
+    // write. In competition mode a second DNF in a round is refused with a
+    // message, and nothing changes while an attempt is under way.
+    void verdictChangedFromTheGridMenu()
+    {
+        const auto choose = [this](int n, const char *verdict) {
+            std::unique_ptr<QMenu> menu(h->window->timerPage().verdictMenu(n, nullptr));
+            QVERIFY(menu);
+            auto *action = menu->findChild<QAction *>(QLatin1String(verdict));
+            QVERIFY(action && action->isEnabled());
+            action->trigger();
+        };
+        for (const quint32 ms : {1234u, 5000u, 6000u, 7000u, 8000u})
+            h->solve(ms);
+        const QString averages = h->window->session().averagesSummary();
+        const QString fastest = h->text(objectNames::FastestPane);
+        {
+            std::unique_ptr<QMenu> menu(h->window->timerPage().verdictMenu(1, nullptr));
+            QVERIFY(menu->findChild<QAction *>(QLatin1String(objectNames::NoPenaltyVerdict))->isChecked());
+            QVERIFY(!h->window->timerPage().verdictMenu(6, nullptr));
+        }
+        choose(1, objectNames::PlusTwoVerdict);
+        QCOMPARE(h->shownResults().first().section(u'|', 1, 1), QStringLiteral("3.23+"));
+        QVERIFY(h->text(objectNames::FastestPane) != fastest);
+        QVERIFY(h->window->session().averagesSummary() != averages);
+        QCOMPARE(stored()->attempts[0].verdict, Verdict::PlusTwo);
+
+        h->window->options().mode = Mode::Competition;
+        choose(2, objectNames::DnfVerdict);
+        QCOMPARE(h->window->session().verdict(2), Verdict::Dnf);
+        QVERIFY(h->text(objectNames::CountsPane).contains(QStringLiteral("DNF1")));
+        const QStringList before = h->shownResults();
+        choose(3, objectNames::DnfVerdict);
+        QCOMPARE(h->shownResults(), before);
+        QCOMPARE(statusMessage(), QStringLiteral("比赛模式下每轮只允许一次POP/DNF"));
+
+        h->start();
+        choose(1, objectNames::NoPenaltyVerdict);
+        QCOMPARE(h->window->session().verdict(1), Verdict::PlusTwo);
+        QCOMPARE(statusMessage(), QStringLiteral("计时中不能修改判罚"));
     }
 
     void clearingStartsANewHistorySession()

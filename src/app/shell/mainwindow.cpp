@@ -140,6 +140,8 @@ void MainWindow::connectPages()
             [this] { guard([this] { resultSplitterMoved(); }); });
     connect(m_timerPage, &TimerPage::modeLocked, m_optionsPage, &OptionsPage::setModeLocked);
     connect(m_timerPage, &TimerPage::linkClicked, this, [this] { selectPage(AboutPageIndex); });
+    connect(m_timerPage, &TimerPage::verdictRequested, this,
+            [this](int n, Verdict verdict) { guard([&] { changeVerdict(n, verdict); }); });
     // An attempt under way keeps its scramble; the next one is of the new kind.
     connect(m_optionsPage, &OptionsPage::cubeChanged, this,
             [this] { guard([this] { m_timer->requestNewScramble(); }); });
@@ -382,6 +384,21 @@ void MainWindow::importResultsFile()
         m_env.error(*error);
         return;
     }
+    m_timer->updateCounts();
+}
+
+void MainWindow::changeVerdict(int n, Verdict verdict)
+{
+    // A replay would take the slot that holds the start of the attempt
+    // under way; a refusal is told, as for recording a DNF.
+    std::optional<QString> refusal = refusalWhileUnderWay(QStringLiteral("修改判罚"));
+    if (!refusal)
+        refusal = m_session.verdictRefusal(n, verdict);
+    if (refusal) {
+        m_timerPage->showStatusMessage(*refusal);
+        return;
+    }
+    replay([&] { m_session.setVerdict(n, verdict); });
     m_timer->updateCounts();
 }
 

@@ -99,6 +99,8 @@ private:
     void saveResultsFile();
     void importResultsFile();
     void saveHistory();
+    // Gives recorded attempt n another verdict, unless refused.
+    void changeVerdict(int n, Verdict verdict);
     // Why `command` cannot run now: an attempt is under way.
     std::optional<QString> refusalWhileUnderWay(const QString &command) const;
     // Opens the history and takes back the session that was open in it.

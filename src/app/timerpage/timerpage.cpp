@@ -16,6 +16,7 @@
 #include <settings/options.h>
 #include <view/windowrules.h>
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
@@ -23,6 +24,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTimer>
@@ -149,6 +151,17 @@ QWidget *TimerPage::buildResultArea()
         m_timer.setCurrentCell(index.column() + 1, index.row() + 1);
         m_timer.recallCurrentCell();
     });
+    // A recorded attempt's verdict is changed from its cell's menu.
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_grid, &QTableView::customContextMenuRequested, this, [this](const QPoint &at) {
+        const QModelIndex index = m_grid->indexAt(at);
+        const int size = m_session.roundSize();
+        if (!index.isValid() || size == 0 || index.column() >= size)
+            return;
+        std::unique_ptr<QMenu> menu(verdictMenu(index.row() * size + index.column() + 1, this));
+        if (menu)
+            menu->exec(m_grid->viewport()->mapToGlobal(at));
+    });
     gridLayout->addWidget(m_grid);
 
     // The averages stand in a column of their own right of the scramble and
@@ -221,6 +234,36 @@ void TimerPage::applyClockFont()
     p.setColor(QPalette::WindowText, color.isValid() ? color : Navy);
     m_clockPanel->setPalette(p);
     adjustTimerWidth();
+}
+
+QMenu *TimerPage::verdictMenu(int n, QWidget *parent)
+{
+    if (!m_session.isRecorded(n))
+        return nullptr;
+    auto *menu = new QMenu(parent);
+    menu->setObjectName(QLatin1String(objectNames::VerdictMenu));
+    auto *choices = new QActionGroup(menu);
+    const Verdict current = m_session.verdict(n);
+    // Without a measured time only what the attempt is can be chosen.
+    const bool hasTime = isValidTime(m_session.measured(n));
+    const std::array<std::tuple<const char *, QString, Verdict>, 3> items{{
+        {objectNames::NoPenaltyVerdict, QStringLiteral("无惩罚"), Verdict::None},
+        {objectNames::PlusTwoVerdict, QStringLiteral("+2"), Verdict::PlusTwo},
+        {objectNames::DnfVerdict, QStringLiteral("DNF"), Verdict::Dnf},
+    }};
+    for (const auto &[name, text, verdict] : items) {
+        QAction *action = menu->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        action->setCheckable(true);
+        action->setChecked(verdict == current);
+        action->setEnabled(hasTime || verdict == current);
+        choices->addAction(action);
+        connect(action, &QAction::triggered, this, [this, n, verdict = verdict] {
+            if (m_session.verdict(n) != verdict)
+                Q_EMIT verdictRequested(n, verdict);
+        });
+    }
+    return menu;
 }
 
 void TimerPage::showKeySettings()

@@ -13,6 +13,7 @@
 #include <array>
 #include <vector>
 
+class QMenu;
 class QPlainTextEdit;
 
 namespace tovo {
@@ -77,9 +78,15 @@ public:
     void averagesChanged() override;
     void modeLockChanged(bool locked) override;
 
+    // The menu of recorded attempt n's verdict: 无惩罚, +2 and DNF, its own
+    // checked; choosing one asks for it with verdictRequested. Null when n
+    // is not recorded. The caller owns the menu.
+    QMenu *verdictMenu(int n, QWidget *parent);
+
 Q_SIGNALS:
     void modeLocked(bool locked);
     void linkClicked();
+    void verdictRequested(int n, tovo::Verdict verdict);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
