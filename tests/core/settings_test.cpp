@@ -50,6 +50,7 @@ TEST(LoadSettings, AMissingFileGivesTheFirstRunDefaults)
     s.layout.timerHeight = 1;
     s.options.randomState = true;
     s.options.showScrambleImage = false;
+    s.options.wcaInspection = true;
     s.error = loadSettings(QString(), s.options, s.layout);
 
     ASSERT_FALSE(s.error.has_value());
@@ -74,6 +75,7 @@ TEST(LoadSettings, AMissingFileGivesTheFirstRunDefaults)
     EXPECT_EQ(o.cubeIndex, -1);
     EXPECT_FALSE(o.randomState);
     EXPECT_TRUE(o.showScrambleImage);
+    EXPECT_FALSE(o.wcaInspection);
     EXPECT_TRUE(s.layout.startMaximized);
     EXPECT_EQ(s.layout.savedBounds(), QRect(0, 0, 800, 600));
     EXPECT_EQ(s.layout.timerHeight, 400);
@@ -248,6 +250,7 @@ Options customOptions()
     o.cubeIndex = 2;
     o.randomState = true;
     o.showScrambleImage = false;
+    o.wcaInspection = true;
     return o;
 }
 
@@ -263,7 +266,7 @@ TEST(SaveSettings, ANewFileHoldsEverySettingInWritingOrder)
                              "AutoGenerateResult=0\r\nTwoResultPerLine=1\r\nShowMinute=0\r\nResultWithTime=1\r\n"
                              "ResultWithTimeSpan=0\r\n"
                              "[Other]\r\nRestrictMouse=0\r\nAutoSave=1\r\nRound=30\r\nWatchTime=12\r\n"
-                             "NoExitWhenCubing=0\r\nAutoSaveHistory=0\r\n"
+                             "NoExitWhenCubing=0\r\nAutoSaveHistory=0\r\nWcaInspection=1\r\n"
                              "[Font]\r\nFontName=宋体\r\nFontColor=$00030201\r\nStartColor=clBtnFace\r\n"
                              "StopColor=clNone\r\nFontSize=225\r\nBold=0\r\n"
                              "[Rubik]\r\nAutoPOP=0\r\nAutoDNF=1\r\nMaxPOP=2\r\nMaxDNF=2\r\nDNFTime=3\r\n"
@@ -301,6 +304,7 @@ TEST(SaveSettings, WhatIsSavedLoadsBack)
     EXPECT_EQ(o.cubeKinds, saved.cubeKinds);
     EXPECT_EQ(o.randomState, saved.randomState);
     EXPECT_EQ(o.showScrambleImage, saved.showScrambleImage);
+    EXPECT_EQ(o.wcaInspection, saved.wcaInspection);
     EXPECT_FALSE(s.layout.startMaximized);
     EXPECT_EQ(s.layout.savedBounds(), QRect(60, 50, 900, 700));
     EXPECT_EQ(s.layout.timerHeight, 321);

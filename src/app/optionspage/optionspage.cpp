@@ -133,6 +133,9 @@ QWidget *OptionsPage::buildTiming()
     m_scrambleLength = new NumericEdit(QLatin1String(objectNames::ScrambleLength), 2, Options::ScrambleLengthRange, box);
     m_scrambleLength->setAccessibleName(QStringLiteral("打乱步数"));
     m_inspectionTime = spinEdit(QLatin1String(objectNames::InspectionTime), Options::WatchRange, QStringLiteral("观察倒计时秒数"), box);
+    m_wcaInspection = checkBox(QLatin1String(objectNames::WcaInspection), QStringLiteral("按WCA规则判罚观察超时"), box);
+    m_wcaInspection->setToolTip(
+        QStringLiteral("观察倒计时结束后2秒内开始计时罚加2秒，再晚判DNF；观察到8秒和12秒时提示音"));
     m_randomState = checkBox(QLatin1String(objectNames::RandomState), QStringLiteral("随机状态打乱"), box);
     m_showScrambleImage = checkBox(QLatin1String(objectNames::ShowScrambleImage), QStringLiteral("显示打乱图"), box);
     // Its value changes by the arrows only.
@@ -144,9 +147,11 @@ QWidget *OptionsPage::buildTiming()
     layout->addLayout(sentence({m_roundSize, label(QStringLiteral("次为一轮"), box), label(QStringLiteral("打乱"), box),
                                 m_scrambleLength, label(QStringLiteral("步"), box)}));
     layout->addLayout(sentence({label(QStringLiteral("观察倒计时"), box), m_inspectionTime, label(QStringLiteral("秒"), box)}));
+    layout->addLayout(sentence({m_wcaInspection}));
     layout->addLayout(sentence({m_randomState, m_showScrambleImage}));
     layout->addStretch(1);
 
+    connect(m_wcaInspection, &QCheckBox::toggled, this, [this](bool on) { m_options.wcaInspection = on; });
     connect(m_cubeKind, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_options.cubeIndex = index;
         Q_EMIT cubeChanged();
@@ -295,6 +300,8 @@ void OptionsPage::refresh()
 
     const QSignalBlocker blockBlind(m_blind);
     m_blind->setChecked(m_options.blind);
+    const QSignalBlocker blockWcaInspection(m_wcaInspection);
+    m_wcaInspection->setChecked(m_options.wcaInspection);
     const QSignalBlocker blockRandomState(m_randomState);
     m_randomState->setChecked(m_options.randomState);
     const QSignalBlocker blockScrambleImage(m_showScrambleImage);

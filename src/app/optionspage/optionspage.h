@@ -59,6 +59,7 @@ private:
     QSpinBox *m_roundSize = nullptr;
     NumericEdit *m_scrambleLength = nullptr;
     QCheckBox *m_randomState = nullptr;
+    QCheckBox *m_wcaInspection = nullptr;
     QCheckBox *m_showScrambleImage = nullptr;
     QSpinBox *m_inspectionTime = nullptr;
     QFontComboBox *m_clockFont = nullptr;

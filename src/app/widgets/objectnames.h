@@ -99,6 +99,7 @@ inline constexpr char Blind[] = "blind";
 inline constexpr char RoundSize[] = "roundSize";
 inline constexpr char ScrambleLength[] = "scrambleLength";
 inline constexpr char InspectionTime[] = "inspectionTime";
+inline constexpr char WcaInspection[] = "wcaInspection";
 inline constexpr char RandomState[] = "randomState";
 inline constexpr char ShowScrambleImage[] = "showScrambleImage";
 inline constexpr char ClockFont[] = "clockFont";

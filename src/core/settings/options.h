@@ -79,6 +79,7 @@ struct Options {
     bool randomState = false;        // 3x3x3 and 2x2x2 scrambled from a random state
     bool showScrambleImage = true;   // the picture of the scrambled cube
     int dnfTime = 60;  // taken unclamped from the settings file
+    bool wcaInspection = false;  // inspection overrun judged as the WCA Regulations do
     std::array<bool, 8> result{false, false, false, true, true, false, true, true};
     std::array<bool, 5> other{true, true, true, true, true};
     std::array<bool, 4> keys{true, false, true, true};

@@ -83,7 +83,7 @@ constexpr Setting layoutField(const char16_t *key, const char16_t *fallback, int
 }
 
 // Every setting in the order a load reads them.
-const std::array<Setting, 41> Settings{{
+const std::array<Setting, 42> Settings{{
     option<[](auto &o) -> auto & { return o.keys[0]; }>(u"Key", u"CtrlStart", Kind::Bool, u"1", 0),
     option<[](auto &o) -> auto & { return o.keys[1]; }>(u"Key", u"SpaceStart", Kind::Bool, u"0", 1),
     option<[](auto &o) -> auto & { return o.keys[2]; }>(u"Key", u"CtrlStop", Kind::Bool, u"1", 2),
@@ -102,59 +102,60 @@ const std::array<Setting, 41> Settings{{
     option<[](auto &o) -> auto & { return o.other[1]; }>(u"Other", u"AutoSave", Kind::Bool, u"1", 13),
     option<[](auto &o) -> auto & { return o.other[4]; }>(u"Other", u"NoExitWhenCubing", Kind::Bool, u"1", 16),
     option<[](auto &o) -> auto & { return o.other[2]; }>(u"Other", u"AutoSaveHistory", Kind::Bool, u"1", 17),
+    option<[](auto &o) -> auto & { return o.wcaInspection; }>(u"Other", u"WcaInspection", Kind::Bool, u"0", 18),
     spin<[](auto &o) -> auto & { return o.round; }, Options::RoundRange>(u"Other", u"Round", u"12", 14),
     spin<[](auto &o) -> auto & { return o.watchTime; }, Options::WatchRange>(u"Other", u"WatchTime", u"15", 15),
 
-    option<[](auto &o) -> auto & { return o.fontName; }>(u"Font", u"FontName", Kind::Text, u"Tahoma", 18),
-    option<[](auto &o) -> auto & { return o.fontColor; }>(u"Font", u"FontColor", Kind::Colour, u"clNavy", 19),
-    option<[](auto &o) -> auto & { return o.startColor; }>(u"Font", u"StartColor", Kind::Colour, u"clWhite", 20),
-    option<[](auto &o) -> auto & { return o.stopColor; }>(u"Font", u"StopColor", Kind::Colour, u"clInfobk", 21),
-    spin<[](auto &o) -> auto & { return o.fontSize; }, Options::FontSizeRange>(u"Font", u"FontSize", u"150", 22),
-    option<[](auto &o) -> auto & { return o.bold; }>(u"Font", u"Bold", Kind::Bool, u"1", 23),
+    option<[](auto &o) -> auto & { return o.fontName; }>(u"Font", u"FontName", Kind::Text, u"Tahoma", 19),
+    option<[](auto &o) -> auto & { return o.fontColor; }>(u"Font", u"FontColor", Kind::Colour, u"clNavy", 20),
+    option<[](auto &o) -> auto & { return o.startColor; }>(u"Font", u"StartColor", Kind::Colour, u"clWhite", 21),
+    option<[](auto &o) -> auto & { return o.stopColor; }>(u"Font", u"StopColor", Kind::Colour, u"clInfobk", 22),
+    spin<[](auto &o) -> auto & { return o.fontSize; }, Options::FontSizeRange>(u"Font", u"FontSize", u"150", 23),
+    option<[](auto &o) -> auto & { return o.bold; }>(u"Font", u"Bold", Kind::Bool, u"1", 24),
 
-    option<[](auto &o) -> auto & { return o.autoPop; }>(u"Rubik", u"AutoPOP", Kind::Bool, u"1", 24),
-    option<[](auto &o) -> auto & { return o.autoDnf; }>(u"Rubik", u"AutoDNF", Kind::Bool, u"1", 25),
+    option<[](auto &o) -> auto & { return o.autoPop; }>(u"Rubik", u"AutoPOP", Kind::Bool, u"1", 25),
+    option<[](auto &o) -> auto & { return o.autoDnf; }>(u"Rubik", u"AutoDNF", Kind::Bool, u"1", 26),
     // Both keys feed the one allowance; the later read stays. Its numeric
     // edit takes the value as it is.
-    option<[](auto &o) -> auto & { return o.maxPop; }>(u"Rubik", u"MaxPOP", Kind::Integer, u"1", 26),
-    option<[](auto &o) -> auto & { return o.maxPop; }>(u"Rubik", u"MaxDNF", Kind::Integer, u"1", 27),
+    option<[](auto &o) -> auto & { return o.maxPop; }>(u"Rubik", u"MaxPOP", Kind::Integer, u"1", 27),
+    option<[](auto &o) -> auto & { return o.maxPop; }>(u"Rubik", u"MaxDNF", Kind::Integer, u"1", 28),
     // Taken as it is; the clock brings a limit below the range into it.
-    option<[](auto &o) -> auto & { return o.dnfTime; }>(u"Rubik", u"DNFTime", Kind::Integer, u"60", 28),
-    option<[](auto &o) -> auto & { return o.mode; }>(u"Rubik", u"MatchMode", Kind::Bool, u"0", 30),
+    option<[](auto &o) -> auto & { return o.dnfTime; }>(u"Rubik", u"DNFTime", Kind::Integer, u"60", 29),
+    option<[](auto &o) -> auto & { return o.mode; }>(u"Rubik", u"MatchMode", Kind::Bool, u"0", 31),
     {u"Rubik", u"RubikKind", Kind::Text,
-     u"三阶,二阶,四阶,五阶,六阶,七阶,五魔方,SQ1,其它魔方,8片魔板,12片魔板,飞叠杯", 29,
+     u"三阶,二阶,四阶,五阶,六阶,七阶,五魔方,SQ1,其它魔方,8片魔板,12片魔板,飞叠杯", 30,
      [](Options &o, Layout &, const Value &v) {
          o.cubeKinds = splitCubeKinds(v.text);
          o.cubeIndex = -1;
      },
      [](const Options &o, const Layout &) { return valueOf(joinCubeKinds(o.cubeKinds)); }},
-    option<[](auto &o) -> auto & { return o.randomState; }>(u"Rubik", u"RandomState", Kind::Bool, u"0", 31),
+    option<[](auto &o) -> auto & { return o.randomState; }>(u"Rubik", u"RandomState", Kind::Bool, u"0", 32),
 
-    {u"Layout", u"Maximized", Kind::Bool, u"1", 34,
+    {u"Layout", u"Maximized", Kind::Bool, u"1", 35,
      [](Options &, Layout &l, const Value &v) { assign(l.startMaximized, v); },
      [](const Options &, const Layout &l) { return valueOf(l.current.maximized); }},
-    option<[](auto &o) -> auto & { return o.other[3]; }>(u"Layout", u"StayOnTop", Kind::Bool, u"0", 35),
+    option<[](auto &o) -> auto & { return o.other[3]; }>(u"Layout", u"StayOnTop", Kind::Bool, u"0", 36),
     layoutField<[](Layout &l) -> auto & { return l.savedTop; }, [](const Layout &l) { return l.current.top; }>(
-        u"Top", u"0", 36),
+        u"Top", u"0", 37),
     layoutField<[](Layout &l) -> auto & { return l.savedLeft; }, [](const Layout &l) { return l.current.left; }>(
-        u"Left", u"0", 37),
+        u"Left", u"0", 38),
     layoutField<[](Layout &l) -> auto & { return l.savedHeight; }, [](const Layout &l) { return l.current.height; }>(
-        u"Height", u"700", 38),
+        u"Height", u"700", 39),
     layoutField<[](Layout &l) -> auto & { return l.savedWidth; }, [](const Layout &l) { return l.current.width; }>(
-        u"Width", u"900", 39),
+        u"Width", u"900", 40),
     layoutField<[](Layout &l) -> auto & { return l.timerHeight; }, [](const Layout &l) { return int{l.timerHeight}; }>(
-        u"TimerHeight", u"400", 32),
+        u"TimerHeight", u"400", 33),
     layoutField<[](Layout &l) -> auto & { return l.resultHeight; }, [](const Layout &l) { return int{l.resultHeight}; }>(
-        u"ResultHeight", u"650", 33),
+        u"ResultHeight", u"650", 34),
     option<[](auto &o) -> auto & { return o.showScrambleImage; }>(u"Layout", u"ShowScrambleImage", Kind::Bool, u"1",
-                                                                40),
+                                                                41),
 }};
 
 // The settings in the order a save writes them.
-const std::array<const Setting *, 41> &writingOrder()
+const std::array<const Setting *, 42> &writingOrder()
 {
-    static const std::array<const Setting *, 41> order = [] {
-        std::array<const Setting *, 41> out{};
+    static const std::array<const Setting *, 42> order = [] {
+        std::array<const Setting *, 42> out{};
         for (const Setting &s : Settings)
             out[static_cast<std::size_t>(s.writeRank)] = &s;
         return out;
