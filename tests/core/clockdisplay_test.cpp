@@ -125,6 +125,88 @@ TEST_F(TimerTest, CountdownWithEscapeArmingAndStart)
     EXPECT_FALSE(watchTimer.active);
 }
 
+// Under the WCA rules, with 15 s of inspection: calls at 8 and 12 s, "+2"
+// for two seconds after the countdown, then "DNF"; a start in those two
+// seconds gives the attempt +2, a later one a DNF with its time kept.
+TEST_F(TimerTest, WcaInspectionJudgesALateStart)
+{
+    options.wcaInspection = true;
+    struct Case {
+        quint32 startAt;  // ms after W
+        Verdict verdict;
+        const char16_t *cell;
+        const char16_t *status;  // shown when the hands go down, a second before
+    };
+    const Case cases[] = {
+        {14000, Verdict::None, u"1.00", u"Watching..."},
+        {16000, Verdict::PlusTwo, u"3.00+", u"Watching..."},
+        {17000, Verdict::PlusTwo, u"3.00+", u"+2"},
+        {17800, Verdict::Dnf, u"DNF", u"+2"},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        view.calls.clear();
+        timer.keyDown(Key::W);
+        // The hands go down a second before the start; the countdown runs on.
+        for (quint32 t = 50; t <= c.startAt - 1000; t += 50) {
+            ticks.advance(50);
+            timer.inspectionTick();
+        }
+        EXPECT_EQ(timer.statusText(), QString::fromUtf16(c.status)) << c.startAt;
+        bothCtrlDown();
+        for (int i = 0; i < 3; ++i) {
+            ticks.advance(250);
+            timer.pressTick();
+            timer.inspectionTick();
+        }
+        ticks.advance(250);
+        timer.inspectionTick();
+        timer.keyDown(Key::Ctrl);
+        rightCtrlUp();
+        ASSERT_EQ(timer.phase(), Phase::Timing) << c.startAt;
+        EXPECT_EQ(timer.startVerdict(), c.verdict) << c.startAt;
+        stopWithCtrlAfter(1000);
+        tap(Key::Enter);
+        tap(Key::Enter);
+        ++n;
+        EXPECT_EQ(session.verdict(n), c.verdict) << c.startAt;
+        EXPECT_EQ(session.measured(n), 1000u) << c.startAt;
+        EXPECT_EQ(session.grid().cell(n, 1), QString::fromUtf16(c.cell)) << c.startAt;
+        // The calls came at 8 and 12 seconds of inspection.
+        EXPECT_EQ(view.calls, (std::vector<QString>{QStringLiteral("7.0"), QStringLiteral("3.0")})) << c.startAt;
+    }
+}
+
+// Without the option a late start costs nothing, and the countdown stops
+// at zero as it always did; with it, Escape after "DNF" ends the
+// inspection and the next start is judged on nothing.
+TEST_F(TimerTest, WcaInspectionOffOrCancelled)
+{
+    timer.keyDown(Key::W);
+    for (int i = 0; i < 360; ++i) {
+        ticks.advance(50);
+        timer.inspectionTick();
+    }
+    EXPECT_FALSE(watchTimer.active);
+    EXPECT_EQ(timer.statusText(), u"Watching...");
+    EXPECT_TRUE(view.calls.empty());
+    solve(1000);
+    EXPECT_EQ(session.verdict(1), Verdict::None);
+
+    options.wcaInspection = true;
+    timer.keyDown(Key::W);
+    for (int i = 0; i < 360; ++i) {
+        ticks.advance(50);
+        timer.inspectionTick();
+    }
+    EXPECT_EQ(timer.statusText(), u"DNF");
+    EXPECT_FALSE(watchTimer.active);
+    timer.keyDown(Key::Escape);
+    EXPECT_EQ(timer.statusText(), u"Stop...");
+    solve(1000);
+    EXPECT_EQ(session.verdict(2), Verdict::None);
+}
+
 struct ClockCase {
     const char *name;
     quint32 value;

@@ -57,8 +57,10 @@ public:
     void reportChanged() override { ++reports; }
     void confineCursor(bool on) override { confined = on; }
     void beep() override { ++beeps; }
+    void inspectionCall() override { calls.push_back(m_timer.clockText()); }
 
     std::vector<QString> statuses;
+    std::vector<QString> calls;  // the clock at each judge's call
     int adjusts = 0;
     int scrambles = 0;
     int collapses = 0;

@@ -56,11 +56,11 @@ QByteArray Beeper::toneWav(int frequencyHz, int durationMs, int sampleRate)
     return wav;
 }
 
-Beeper::Beeper(QObject *parent) : QObject(parent)
+Beeper::Beeper(QObject *parent, int frequencyHz, int durationMs) : QObject(parent)
 {
     m_file = new QTemporaryFile(QDir::temp().filePath(QStringLiteral("tovotimer-beep-XXXXXX.wav")), this);
     if (m_file->open()) {
-        m_file->write(toneWav(1000, 60, 22050));
+        m_file->write(toneWav(frequencyHz, durationMs, 22050));
         m_file->flush();
         m_effect = new QSoundEffect(this);
         m_effect->setSource(QUrl::fromLocalFile(m_file->fileName()));

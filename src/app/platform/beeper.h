@@ -7,14 +7,15 @@ class QTemporaryFile;
 
 namespace tovo {
 
-// The countdown's warning beep. Desktop Linux usually keeps the system bell
-// silent, so the beep is a short tone of our own; without a sound device it
-// falls back to the system bell.
+// A beep of the countdown: the warning before its end, or the judge's call
+// at 8 and 12 seconds. Desktop Linux usually keeps the system bell silent,
+// so the beep is a short tone of our own; without a sound device it falls
+// back to the system bell.
 class Beeper : public QObject {
     Q_OBJECT
 
 public:
-    explicit Beeper(QObject *parent = nullptr);
+    explicit Beeper(QObject *parent = nullptr, int frequencyHz = 1000, int durationMs = 60);
     ~Beeper() override;
 
     void beep();

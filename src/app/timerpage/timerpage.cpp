@@ -436,6 +436,11 @@ void TimerPage::beep()
     m_beeper.beep();
 }
 
+void TimerPage::inspectionCall()
+{
+    m_callBeeper.beep();
+}
+
 void TimerPage::gridReset()
 {
     m_model->gridReset();

@@ -67,6 +67,7 @@ public:
     void reportChanged() override;
     void confineCursor(bool on) override;
     void beep() override;
+    void inspectionCall() override;
 
     // SessionListener
     void gridReset() override;
@@ -125,6 +126,8 @@ private:
     ResultChart *m_chart = nullptr;
     TimerStatusBar *m_statusBar = nullptr;
     Beeper m_beeper;
+    // The judge's calls: higher and shorter than the warning.
+    Beeper m_callBeeper{nullptr, 1600, 30};
     CursorConfinement m_cursor;
 };
 

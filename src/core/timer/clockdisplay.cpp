@@ -70,12 +70,33 @@ void SolveTimer::clockTick()
     showTime(elapsed, false);
 }
 
+quint32 SolveTimer::inspectionMs() const
+{
+    return static_cast<quint32>(Options::WatchRange.clamp(m_options.watchTime)) * 1000;
+}
+
 void SolveTimer::inspectionTick()
 {
     const quint32 elapsed = ticksSince(m_startTick);
-    const qint64 remaining = qint64{Options::WatchRange.clamp(m_options.watchTime)} * 1000 - elapsed;
+    const qint64 remaining = qint64{inspectionMs()} - elapsed;
+    const bool wca = m_options.wcaInspection;
+    if (wca && inspectionCallDue(m_inspectionSeen, elapsed))
+        m_view->inspectionCall();
+    m_inspectionSeen = elapsed;
     if (remaining < 0) {
-        m_devices.watchTimer.stop();
+        if (!wca) {
+            m_devices.watchTimer.stop();
+            m_inspectionStart.reset();
+            return;
+        }
+        // Past the countdown a start costs two seconds, then the attempt.
+        const Verdict verdict = inspectionVerdict(elapsed, inspectionMs());
+        const QString text = verdict == Verdict::PlusTwo ? QStringLiteral("+2") : QStringLiteral("DNF");
+        if (m_phase == Phase::Stopped && m_statusText != text)
+            setStatusText(text);
+        showTime(0, false);
+        if (verdict == Verdict::Dnf)
+            m_devices.watchTimer.stop();
         return;
     }
     showTime(static_cast<quint32>(remaining), true);

@@ -117,13 +117,19 @@ void SolveTimer::keyDown(Key key, EventTime time)
     if (key == Key::W && m_phase == Phase::Stopped) {
         setStatusText(QStringLiteral("Watching..."));
         m_startTick = now;
+        m_inspectionStart = now;
+        m_inspectionSeen = 0;
         m_devices.watchTimer.start();
     }
 
     if (key == Key::Escape) {
         const bool competition = m_options.mode == Mode::Competition;
-        if (m_phase == Phase::Stopped && m_devices.watchTimer.isActive()) {
+        if (m_phase == Phase::Stopped && (m_devices.watchTimer.isActive() || m_inspectionStart)) {
             m_devices.watchTimer.stop();
+            m_inspectionStart.reset();
+            // The judged "+2" or "DNF" goes with the inspection.
+            if (m_options.wcaInspection)
+                setStatusText(QStringLiteral("Stop..."));
             showTime(0, false);
             return;
         }
@@ -200,7 +206,7 @@ void SolveTimer::keyUp(Key key, EventTime time)
     // Submitting takes two releases of Enter or Space after the stop.
     if ((key == Key::Enter || key == Key::Space) && m_phase == Phase::Finished) {
         if (m_submitArmed) {
-            settleAttempt(m_elapsed);
+            settleAttempt(m_elapsed, m_startVerdict);
             m_leftHand = m_rightHand = false;
             return;
         }
@@ -234,6 +240,11 @@ void SolveTimer::keyUp(Key key, EventTime time)
 
 void SolveTimer::start()
 {
+    // Under the WCA rules a start late after the inspection is judged.
+    m_startVerdict = Verdict::None;
+    if (m_inspectionStart && m_options.wcaInspection)
+        m_startVerdict = inspectionVerdict(ticksSince(*m_inspectionStart), inspectionMs());
+    m_inspectionStart.reset();
     setGrade(QString());
     setStatus(QStringLiteral("Cubing..."), StatusColor::Blue);
     m_devices.pressTimer.stop();
@@ -258,6 +269,8 @@ void SolveTimer::pressTick()
 
 void SolveTimer::returnToRest()
 {
+    m_inspectionStart.reset();
+    m_startVerdict = Verdict::None;
     m_pressTicks = 0;
     m_phase = Phase::Stopped;
     m_devices.clockTimer.stop();

@@ -65,6 +65,9 @@ public:
     // Keep the mouse inside the window while timing, or let it go.
     virtual void confineCursor(bool on) { (void)on; }
     virtual void beep() {}
+    // The judge's call at 8 or 12 seconds of inspection: a short tone of
+    // its own.
+    virtual void inspectionCall() {}
 };
 
 // The two-handed timer: arming by holding both hands, start on lifting one,
@@ -105,6 +108,9 @@ public:
     const QString &counts() const { return m_counts; }
     const QString &report() const { return m_report; }
     int currentColumn() const { return m_currentColumn; }
+    // The verdict the inspection gave the attempt under way (WCA rules on),
+    // given it when submitted.
+    Verdict startVerdict() const { return m_startVerdict; }
     int currentRow() const { return m_currentRow; }
 
     // Keys and ticks. A key event may bring the time it happened.
@@ -162,6 +168,7 @@ private:
     void settleWith(Verdict verdict);
     void showReport(const std::optional<QString> &report);
     quint32 ticksSince(quint32 start) const;
+    quint32 inspectionMs() const;
     bool restrictMouse() const;
 
     Session &m_session;
@@ -178,6 +185,10 @@ private:
     bool m_cursorConfined = false;
     int m_pressTicks = 0;
     quint32 m_startTick = 0;
+    // When the inspection began, while it counts for the next start.
+    std::optional<quint32> m_inspectionStart;
+    quint32 m_inspectionSeen = 0;  // ms of inspection at the last tick
+    Verdict m_startVerdict = Verdict::None;
     EventTime m_startEventTime;
     quint32 m_elapsed = 0;
 
