@@ -15,9 +15,13 @@ void fill(tovo::Session &session, int count)
     std::uniform_int_distribution<int> kind(0, 19);
     std::uniform_int_distribution<tovo::ResultValue> ms(5000, 60000);
     for (int n = 1; n <= count; ++n) {
+        // One in twenty a DNF and one a POP stored as marks, one a +2 and one
+        // a DNF that keeps its time.
         const int k = kind(rng);
+        const tovo::Verdict verdict = k == 2 ? tovo::Verdict::PlusTwo : k == 3 ? tovo::Verdict::Dnf : tovo::Verdict::None;
         session.storeAttempt(n, k == 0 ? tovo::DnfValue : k == 1 ? tovo::PopValue : ms(rng),
-                             QStringLiteral("R U' F2 L D' B U2 R' F L2 D B' U R2 F' L D2 B2 U' R F2 L' D B U2"));
+                             QStringLiteral("R U' F2 L D' B U2 R' F L2 D B' U R2 F' L D2 B2 U' R F2 L' D B U2"),
+                             verdict);
     }
     session.setAttemptCount(count);
 }
