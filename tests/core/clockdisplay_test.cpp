@@ -194,6 +194,22 @@ TEST_F(TimerTest, WcaInspectionOffOrCancelled)
     EXPECT_EQ(session.verdict(1), Verdict::None);
 
     options.wcaInspection = true;
+    // A hand lifted before "Go!" leaves the inspection running and judged.
+    timer.keyDown(Key::W);
+    for (int i = 0; i < 320; ++i) {
+        ticks.advance(50);
+        timer.inspectionTick();
+    }
+    bothCtrlDown();
+    rightCtrlUp();
+    leftCtrlUp();
+    EXPECT_EQ(timer.phase(), Phase::Stopped);
+    ticks.advance(50);
+    timer.inspectionTick();
+    EXPECT_EQ(timer.statusText(), u"+2");
+    solve(1000);
+    EXPECT_EQ(session.verdict(2), Verdict::PlusTwo);
+
     timer.keyDown(Key::W);
     for (int i = 0; i < 360; ++i) {
         ticks.advance(50);
@@ -204,7 +220,7 @@ TEST_F(TimerTest, WcaInspectionOffOrCancelled)
     timer.keyDown(Key::Escape);
     EXPECT_EQ(timer.statusText(), u"Stop...");
     solve(1000);
-    EXPECT_EQ(session.verdict(2), Verdict::None);
+    EXPECT_EQ(session.verdict(3), Verdict::None);
 }
 
 struct ClockCase {

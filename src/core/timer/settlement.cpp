@@ -8,6 +8,7 @@ namespace tovo {
 
 void SolveTimer::settleAttempt(ResultValue measured, Verdict verdict)
 {
+    m_inspectionStart.reset();
     const int n = m_session.addAttempt(measured, verdict, m_scramble);
     showTime(0, false);
     setGrade(QString());
@@ -19,6 +20,7 @@ void SolveTimer::settleAttempt(ResultValue measured, Verdict verdict)
 
 void SolveTimer::cancelAttempt()
 {
+    m_inspectionStart.reset();
     showTime(0, false);
     setGrade(QString());
     if (m_phase == Phase::Timing)

@@ -269,7 +269,7 @@ void SolveTimer::pressTick()
 
 void SolveTimer::returnToRest()
 {
-    m_inspectionStart.reset();
+    // An inspection under way goes on through a hand lifted too soon.
     m_startVerdict = Verdict::None;
     m_pressTicks = 0;
     m_phase = Phase::Stopped;
