@@ -381,13 +381,10 @@ std::optional<QString> Session::verdictRefusal(int n, Verdict verdict) const
     const auto withoutTime = [](Verdict v) { return v == Verdict::Dnf || v == Verdict::Pop; };
     if (!withoutTime(verdict) || withoutTime(this->verdict(n)))
         return std::nullopt;
-    // The round's DNF and POP as they stand.
-    const int first = (n - 1) / m_roundSize * m_roundSize + 1;
-    const int last = std::min(first + m_roundSize - 1, m_attemptCount);
-    for (int k = first; k <= last; ++k) {
-        if (withoutTime(this->verdict(k)))
-            return QStringLiteral("比赛模式下每轮只允许一次POP/DNF");
-    }
+    // The round's figures count its DNF and POP as they stand.
+    const RoundFigures &figures = round((n - 1) / m_roundSize + 1);
+    if (figures.dnfs + figures.pops != 0)
+        return QStringLiteral("比赛模式下每轮只允许一次POP/DNF");
     return std::nullopt;
 }
 
